@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmira {
+
+// The lines of a G-code file, kept byte for byte in one buffer. Files reach
+// millions of lines, so a line is an offset rather than a string of its own.
+// A line ends at a line feed; a carriage return just before it is not part
+// of the line.
+class GcodeText {
+public:
+    GcodeText() = default;
+    explicit GcodeText(std::string bytes);
+
+    std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    bool empty() const { return size() == 0; }
+    std::string_view operator[](std::size_t index) const;
+
+private:
+    std::string bytes_;
+    std::vector<std::uint64_t> starts_;  // each line's first byte, then the end
+};
+
+}  // namespace velmira

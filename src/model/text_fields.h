@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace velmira {
+
+// A text that does not convert to a number. The message is the one users
+// know from the original tool: "'%s' is not a valid integer value".
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(std::string_view text);
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Field number `s` (from 1) of `input` between separators `schar`.
+// Neighbouring separators give an empty field; a field number below 1 or
+// past the last field gives the empty text. The result views `input`.
+std::string_view split(std::string_view input, char schar, int s);
+
+// A signed 32-bit decimal: an optional sign, then at least one digit.
+// Anything else, or a value beyond 32 bits, throws ConversionError.
+std::int32_t StrToInt(std::string_view text);
+
+// A decimal number with "," or "." as separator, read without regard to the
+// locale. A text with neither separator gives 0, whatever it holds.
+float strTosingle(std::string_view testo);
+
+}  // namespace velmira
