@@ -16,14 +16,14 @@ struct RYBCorner {
 
 // The sums are added in this order; keep it, it decides the half-way roundings.
 constexpr std::array<RYBCorner, 8> kRYBCube{{
-    {false, false, false, 1, 1, 1},          // white
-    {true, false, false, 1, 0, 0},           // red
-    {false, false, true, 0.163, 0.373, 0.6}, // blue
-    {true, false, true, 0.5, 0, 0.5},        // violet
-    {false, true, false, 1, 1, 0},           // yellow
-    {true, true, false, 1, 0.5, 0},          // orange
-    {false, true, true, 0, 0.66, 0.2},       // green
-    {true, true, true, 0.2, 0.094, 0},       // near-black
+    {false, false, false, 1, 1, 1},           // white
+    {true, false, false, 1, 0, 0},            // red
+    {false, false, true, 0.163, 0.373, 0.6},  // blue
+    {true, false, true, 0.5, 0, 0.5},         // violet
+    {false, true, false, 1, 1, 0},            // yellow
+    {true, true, false, 1, 0.5, 0},           // orange
+    {false, true, true, 0, 0.66, 0.2},        // green
+    {true, true, true, 0.2, 0.094, 0},        // near-black
 }};
 
 // Mixes outside 0..100 (an extrapolated gradient) saturate instead of
@@ -68,9 +68,8 @@ coloreMYC gradiente(const coloreMYC& colore1, const coloreMYC& colore2, std::int
                     std::int32_t AlLayer, std::int32_t incremento) {
     if (AlLayer == dalLayer) return colore1;
     // 64-bit differences: far-apart layer numbers must not overflow.
-    const double passo = roundHalfEven(
-        static_cast<double>(std::int64_t{incremento} - dalLayer) /
-        static_cast<double>(std::int64_t{AlLayer} - dalLayer) * 100);
+    const double passo = roundHalfEven(static_cast<double>(std::int64_t{incremento} - dalLayer) /
+                                       static_cast<double>(std::int64_t{AlLayer} - dalLayer) * 100);
     const auto muovi = [passo](double da, double a) {
         return roundHalfEven(passo * (a - da) / 100) + da;
     };

@@ -57,13 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AmountsCase{barsOfAmounts(100, 0, 0), {100, 0, 0}, "(100,0,0)", "Colore %  ->  (100,0,0)"},
         AmountsCase{barsOfAmounts(10, 10, 0), {50, 50, 0}, "(50,50,0)", "Colore %  ->  (50,50,0)"},
-        AmountsCase{barsOfAmounts(20, 50, 30), {20, 50, 30}, "(20,50,30)",
-                    "Colore %  ->  (20,50,30)"},
-        AmountsCase{barsOfAmounts(30, 30, 30), {100.0 / 3, 100.0 / 3, 100.0 / 3},
-                    "(33.3,33.3,33.3)", "Colore %  ->  (33,33,33)"},
-        AmountsCase{barsOfAmounts(70, 20, 20), {700.0 / 11, 200.0 / 11, 200.0 / 11},
-                    "(63.6,18.2,18.2)", "Colore %  ->  (64,18,18)"},
-        AmountsCase{barsOfAmounts(1, 2, 3), {100.0 / 6, 100.0 / 3, 50}, "(16.7,33.3,50)",
+        AmountsCase{
+            barsOfAmounts(20, 50, 30), {20, 50, 30}, "(20,50,30)", "Colore %  ->  (20,50,30)"},
+        AmountsCase{barsOfAmounts(30, 30, 30),
+                    {100.0 / 3, 100.0 / 3, 100.0 / 3},
+                    "(33.3,33.3,33.3)",
+                    "Colore %  ->  (33,33,33)"},
+        AmountsCase{barsOfAmounts(70, 20, 20),
+                    {700.0 / 11, 200.0 / 11, 200.0 / 11},
+                    "(63.6,18.2,18.2)",
+                    "Colore %  ->  (64,18,18)"},
+        AmountsCase{barsOfAmounts(1, 2, 3),
+                    {100.0 / 6, 100.0 / 3, 50},
+                    "(16.7,33.3,50)",
                     "Colore %  ->  (17,33,50)"}));
 
 TEST(AmountsTest, TheMovedBarDecidesWhichShareTakesTheRemainder) {
@@ -115,8 +121,7 @@ struct NumberCase {
 class AmountLabelTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(AmountLabelTest, IsTheWholeAmountRoundedHalfToEven) {
-    EXPECT_EQ(shown(amountLabelNumber(static_cast<float>(GetParam().value))),
-              GetParam().expected);
+    EXPECT_EQ(shown(amountLabelNumber(static_cast<float>(GetParam().value))), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(BarValues, AmountLabelTest,
@@ -128,9 +133,9 @@ class ColourLabelTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(ColourLabelTest, ShowsOneDecimalRoundedHalfToEven) {
     const double share = GetParam().value;
-    EXPECT_EQ(shownLabel({share, share, share}),
-              "(" + GetParam().expected + "," + GetParam().expected + "," + GetParam().expected +
-                  ")");
+    EXPECT_EQ(
+        shownLabel({share, share, share}),
+        "(" + GetParam().expected + "," + GetParam().expected + "," + GetParam().expected + ")");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, ColourLabelTest,

@@ -96,24 +96,23 @@ constexpr coloreMYC blu{0, 0, 100};
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, GradientTest,
-    testing::Values(
-        GradientCase{rosso, blu, 0, 10, 0, {100, 0, 0}},
-        GradientCase{rosso, blu, 0, 10, 3, {70, 0, 30}},
-        GradientCase{rosso, blu, 0, 10, 5, {50, 0, 50}},
-        GradientCase{rosso, blu, 0, 10, 10, {0, 0, 100}},
-        GradientCase{rosso, blu, 0, 3, 1, {67, 0, 33}},
-        GradientCase{rosso, blu, 0, 3, 2, {33, 0, 67}},
-        // 12.5 and 37.5 percent round half to even.
-        GradientCase{rosso, blu, 0, 8, 1, {88, 0, 12}},
-        GradientCase{rosso, blu, 0, 8, 3, {62, 0, 38}},
-        // Half-way moves: -12.5 gives -12, 12.5 gives 12.
-        GradientCase{{50, 50, 0}, {0, 50, 50}, 2, 6, 3, {38, 50, 12}},
-        GradientCase{{40, 30, 30}, {41, 29, 30}, 0, 2, 1, {40, 30, 30}},
-        GradientCase{rosso, {0, 50, 50}, 0, 2, 1, {50, 25, 25}},
-        // No renormalisation: this mix adds up to 99.
-        GradientCase{rosso, {0, 50, 50}, 0, 4, 1, {75, 12, 12}},
-        // The unrounded first colour is added back after rounding the move.
-        GradientCase{{10.25, 0, 89.75}, {0, 0, 100}, 0, 2, 1, {5.25, 0, 94.75}}));
+    testing::Values(GradientCase{rosso, blu, 0, 10, 0, {100, 0, 0}},
+                    GradientCase{rosso, blu, 0, 10, 3, {70, 0, 30}},
+                    GradientCase{rosso, blu, 0, 10, 5, {50, 0, 50}},
+                    GradientCase{rosso, blu, 0, 10, 10, {0, 0, 100}},
+                    GradientCase{rosso, blu, 0, 3, 1, {67, 0, 33}},
+                    GradientCase{rosso, blu, 0, 3, 2, {33, 0, 67}},
+                    // 12.5 and 37.5 percent round half to even.
+                    GradientCase{rosso, blu, 0, 8, 1, {88, 0, 12}},
+                    GradientCase{rosso, blu, 0, 8, 3, {62, 0, 38}},
+                    // Half-way moves: -12.5 gives -12, 12.5 gives 12.
+                    GradientCase{{50, 50, 0}, {0, 50, 50}, 2, 6, 3, {38, 50, 12}},
+                    GradientCase{{40, 30, 30}, {41, 29, 30}, 0, 2, 1, {40, 30, 30}},
+                    GradientCase{rosso, {0, 50, 50}, 0, 2, 1, {50, 25, 25}},
+                    // No renormalisation: this mix adds up to 99.
+                    GradientCase{rosso, {0, 50, 50}, 0, 4, 1, {75, 12, 12}},
+                    // The unrounded first colour is added back after rounding the move.
+                    GradientCase{{10.25, 0, 89.75}, {0, 0, 100}, 0, 2, 1, {5.25, 0, 94.75}}));
 
 INSTANTIATE_TEST_SUITE_P(
     OutsideTheRange, GradientTest,
