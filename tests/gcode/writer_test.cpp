@@ -15,7 +15,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Toolpath toolpathOf(std::string text, std::vector<Punto> points, std::int32_t lastLayer) {
+Toolpath toolpathOfLines(std::string text, std::vector<Punto> points, std::int32_t lastLayer) {
     Toolpath toolpath;
     toolpath.righe_gcode = GcodeText(std::move(text));
     toolpath.punti = std::move(points);
@@ -46,7 +46,7 @@ TEST(HeightChangeMixTest, ShiftsTwoPointsToTheSmallestShare) {
 
 TEST(LayerTableTest, KeepsTheLastMixOfEachToolAndCarriesItUpward) {
     const Toolpath toolpath =
-        toolpathOf("",
+        toolpathOfLines("",
                    {pointOf(-2, 0, {30, 40, 30}),  // raft: entry 0
                     pointOf(-1, 1, {25, 25, 50}), pointOf(0, 0, {60, 30, 10}),
                     pointOf(0, 0, {50, 50, 0}),                              // the last one wins
@@ -63,7 +63,7 @@ TEST(LayerTableTest, KeepsTheLastMixOfEachToolAndCarriesItUpward) {
 }
 
 TEST(LayerTableTest, ToolsWithoutPointsPrintTheirStartColour) {
-    const std::vector<ordine_layer> table = tabella_layer(toolpathOf("", {}, 0));
+    const std::vector<ordine_layer> table = tabella_layer(toolpathOfLines("", {}, 0));
     ASSERT_EQ(table.size(), 2u);
     for (const ordine_layer& entry : table) {
         EXPECT_EQ(entry.E[0], base_rosso);
@@ -73,7 +73,7 @@ TEST(LayerTableTest, ToolsWithoutPointsPrintTheirStartColour) {
 
 // Layer table entry 0: E0 100, 0, 0 and E1 25, 25, 50; entry 1: E0 60, 30, 10 and E1 0, 0, 100.
 TEST(WriterTest, InsertsMixesIntoTwoToolLayers) {
-    const Toolpath toolpath = toolpathOf(
+    const Toolpath toolpath = toolpathOfLines(
         "G28\nT0\n;LAYER:0\nG0 F600 X10 Y10 Z0.3\nG1 X20 Y10 E1\nG1 F600 Z0.5\nT1\n"
         "G1 X10 Y20 E2\n;LAYER:1\nG0 X10 Y10 Z0.5\nG1 X20 Y10 E3 Z0.5\nT0\nG1 X30 Y10 E4 Z0.7\n",
         {pointOf(0, 0, {100, 0, 0}), pointOf(0, 1, {25, 25, 50}), pointOf(1, 0, {60, 30, 10}),
@@ -132,7 +132,7 @@ class CopyRuleTest : public testing::TestWithParam<CopyCase> {};
 
 // Table entry 0: T0 60, 30, 10 and T1 0, 0, 100; entries 1 to 3: T0 20, 20, 60 and T1 0, 0, 100.
 TEST_P(CopyRuleTest, CopiesEveryLineWithItsMixBlocks) {
-    const Toolpath toolpath = toolpathOf(
+    const Toolpath toolpath = toolpathOfLines(
         GetParam().input,
         {pointOf(0, 0, {60, 30, 10}), pointOf(0, 1, {0, 0, 100}), pointOf(1, 0, {20, 20, 60})}, 2);
     EXPECT_EQ(withMixesCollapsed(writtenLines(toolpath)), GetParam().output);
@@ -181,7 +181,7 @@ TEST(WriterTest, WritesDecimalPointsUnderADecimalCommaLocale) {
     const std::locale previous =
         std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
     const Toolpath toolpath =
-        toolpathOf(";LAYER:0\nG0 Z0.3\n", {pointOf(0, 0, {12.5, 37.5, 50})}, 0);
+        toolpathOfLines(";LAYER:0\nG0 Z0.3\n", {pointOf(0, 0, {12.5, 37.5, 50})}, 0);
     const Lines written = withMixesCollapsed(writtenLines(toolpath));
     std::locale::global(previous);
     EXPECT_EQ(written, (Lines{";LAYER:0", "G0 Z0.3", "mix 0.125 0.375 0.5"}));
