@@ -21,6 +21,15 @@ std::size_t fieldCount(std::string_view text, char separator) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1;
 }
 
+// Appended rather than added up: GCC 12 warns falsely (-Wrestrict) on
+// "'" + std::string(...) in optimised builds.
+std::string quoted(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + 2);
+    result.append(1, '\'').append(text).append(1, '\'');
+    return result;
+}
+
 bool startsWithDigit(std::string_view text) {
     return !text.empty() && text.front() >= '0' && text.front() <= '9';
 }
@@ -77,7 +86,7 @@ class ColouringParser {
         const std::optional<std::int32_t> da = wholeNumber(split(text, '-', 1));
         const std::optional<std::int32_t> A = wholeNumber(split(text, '-', 2));
         if (fieldCount(text, '-') != 2 || !da || !A) {
-            fail("'" + std::string(text) + "' is not a layer range FROM-TO of whole numbers");
+            fail(quoted(text) + " is not a layer range FROM-TO of whole numbers");
         }
         if (*da > *A) fail("the layer range " + std::string(text) + " ends before it starts");
         colouring_.da = *da;
@@ -86,7 +95,7 @@ class ColouringParser {
 
     void tool(std::string_view text) {
         if (text != "T0" && text != "T1") {
-            fail("the tool must be T0 or T1, not '" + std::string(text) + "'");
+            fail("the tool must be T0 or T1, not " + quoted(text));
         }
         colouring_.tool = text == "T0" ? 0 : 1;
     }
@@ -96,7 +105,7 @@ class ColouringParser {
         const std::optional<double> Y = share(split(text, ',', 2));
         const std::optional<double> C = share(split(text, ',', 3));
         if (fieldCount(text, ',') != 3 || !M || !Y || !C) {
-            fail("'" + std::string(text) + "' is not a mix M,Y,C of three shares from 0 to 100");
+            fail(quoted(text) + " is not a mix M,Y,C of three shares from 0 to 100");
         }
         const double sum = *M + *Y + *C;
         if (std::abs(sum - 100) > kShareSumSlack) {
