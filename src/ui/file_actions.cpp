@@ -89,7 +89,7 @@ void TForm1::showLoadedFile() {
     svuota->setEnabled(false);
     Aggiungi->setEnabled(true);
 
-    Viewport3D1->update();
+    redrawView();
 }
 
 }  // namespace velmira

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <exception>
 
+#include "preview/gl/toolpath_view.h"
 #include "ui/colour_patch.h"
 #include "ui/float_slider.h"
 
@@ -38,6 +39,8 @@ QColor TForm1::screenColour(const coloreMYC& mix) const {
 void TForm1::paintSwatches() {
     for (int k = 0; k < kSwatchCount; ++k) swatches[k]->setColour(screenColour(swatchMix(color_bar->value(), k)));
 }
+
+void TForm1::redrawView() { Viewport3D1->update(); }
 
 void TForm1::reportFailures(const std::function<void()>& action) {
     try {

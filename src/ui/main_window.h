@@ -55,6 +55,8 @@ private:
     void FormCreate();
     void showLoadedFile();
     void paintSwatches();
+    // Every handler that changes what the view shows ends here.
+    void redrawView();
 
     Tavolozza tavolozza() const;
     QColor screenColour(const coloreMYC& mix) const;
