@@ -4,6 +4,7 @@
 
 #include "ui/colour_patch.h"
 #include "ui/controls.h"
+#include "ui/drop_down_list.h"
 #include "ui/float_slider.h"
 #include "ui/main_window.h"
 
@@ -51,7 +52,7 @@ void TForm1::createColourEditor() {
     Colore_1 = createControl<ColourPatch>(this, "Colore_1", {31, 472, 57, 40}, ColourPatch::Outline::None);
     Colore_2 = createControl<ColourPatch>(this, "Colore_2", {96, 472, 56, 40}, ColourPatch::Outline::None);
 
-    ComboColore = createControl<QComboBox>(this, "ComboColore", {32, 520, 121, 22});
+    ComboColore = createControl<DropDownList>(this, "ComboColore", {32, 520, 121, 22});
     ComboColore->addItems({QStringLiteral("Estrusore 1"), QStringLiteral("Estrusore 2")});
     ComboColore->setEnabled(false);
 }

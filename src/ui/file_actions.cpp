@@ -11,6 +11,7 @@
 #include "gcode/writer.h"
 #include "preview/gl/toolpath_view.h"
 #include "ui/busy_label.h"
+#include "ui/drop_down_list.h"
 #include "ui/float_slider.h"
 #include "ui/main_window.h"
 
@@ -18,7 +19,9 @@ namespace velmira {
 
 namespace {
 
-std::filesystem::path toPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+std::filesystem::path toPath(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
 
 }  // namespace
 

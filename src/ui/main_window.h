@@ -24,6 +24,7 @@ class QToolButton;
 namespace velmira {
 
 class ColourPatch;
+class DropDownList;
 class FloatSlider;
 class ToolpathView;
 
@@ -78,7 +79,7 @@ private:
     QPushButton* load;
     QLabel* Label1;
     QLabel* Label14;
-    QComboBox* Combo_estrusore;
+    DropDownList* Combo_estrusore;
     QPushButton* Salva;
 
     // Colour editor.
@@ -95,7 +96,7 @@ private:
     QLabel* Label18;
     ColourPatch* Colore_1;
     ColourPatch* Colore_2;
-    QComboBox* ComboColore;
+    DropDownList* ComboColore;
 
     // Layer range.
     QLabel* Label8;

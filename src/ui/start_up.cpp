@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "ui/colour_patch.h"
+#include "ui/drop_down_list.h"
 #include "ui/float_slider.h"
 #include "ui/main_window.h"
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "ui/controls.h"
+#include "ui/drop_down_list.h"
 #include "ui/main_window.h"
 
 namespace velmira {
@@ -38,7 +39,7 @@ void TForm1::createTopBand() {
     Label1->setAlignment(Qt::AlignCenter);
 
     Label14 = createFittedLabel(this, "Label14", QStringLiteral("Estrusore"), {184, 103}, labelFont());
-    Combo_estrusore = createControl<QComboBox>(this, "Combo_estrusore", {192, 120, 65, 22});
+    Combo_estrusore = createControl<DropDownList>(this, "Combo_estrusore", {192, 120, 65, 22});
     Combo_estrusore->setEnabled(false);
 
     Salva = createControl<QPushButton>(this, "Salva", {280, 112, 129, 22}, QStringLiteral("Salva Gcode"));
