@@ -99,4 +99,17 @@ void colori_anteprima(std::span<const Punto> punti, const ParametriAnteprima& pa
     for (std::size_t i = 0; i < punti.size(); ++i) colori[i] = colore(punti[i]);
 }
 
+std::vector<std::uint32_t> strisce_visibili(std::span<const std::uint32_t> fine) {
+    std::vector<std::uint32_t> strisce;
+    strisce.reserve(fine.size() + fine.size() / 4 + 2);
+    for (std::size_t k = 0; k < fine.size(); ++k) {
+        if (k == 0 || fine[k - 1] != fine[k] - 1) {
+            if (k != 0) strisce.push_back(kFineStriscia);
+            strisce.push_back(fine[k] - 1);
+        }
+        strisce.push_back(fine[k]);
+    }
+    return strisce;
+}
+
 }  // namespace velmira

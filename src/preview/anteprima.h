@@ -54,4 +54,13 @@ std::vector<std::uint32_t> segmenti_visibili(std::span<const Punto> punti, float
 void colori_anteprima(std::span<const Punto> punti, const ParametriAnteprima& parametri,
                       std::span<TAlphaColor> colori);
 
+// Separates the strips of strisce_visibili.
+inline constexpr std::uint32_t kFineStriscia = 0xFFFFFFFF;
+
+// The visible segments (as segmenti_visibili gives them) joined into strips
+// of point indices: runs of consecutive segments share their points, which
+// halves the vertices a renderer processes. Strips are separated by
+// kFineStriscia; segment k of a strip runs from its point k to point k + 1.
+std::vector<std::uint32_t> strisce_visibili(std::span<const std::uint32_t> fine);
+
 }  // namespace velmira

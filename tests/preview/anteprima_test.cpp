@@ -180,12 +180,14 @@ TEST_P(BufferPerRenderer, AgreesWithTheFrame) {
     std::vector<TAlphaColor> colori(punti.size());
     colori_anteprima(punti, parametri, colori);
 
-    ASSERT_EQ(visibili.size(), frame.size());
-    for (std::size_t k = 0; k < frame.size(); ++k) {
-        const std::uint32_t i = visibili[k];
-        ASSERT_EQ(frame[k], (Segmento{punti[i - 1].Coordinate, punti[i].Coordinate, colori[i - 1]}))
-            << "segment " << k;
+    std::vector<Segmento> da_strisce;
+    const std::vector<std::uint32_t> strisce = strisce_visibili(visibili);
+    for (std::size_t k = 1; k < strisce.size(); ++k) {
+        const std::uint32_t a = strisce[k - 1], b = strisce[k];
+        if (a == kFineStriscia || b == kFineStriscia) continue;
+        da_strisce.push_back({punti[a].Coordinate, punti[b].Coordinate, colori[a]});
     }
+    EXPECT_EQ(da_strisce, frame);
 }
 
 // Neighbouring points share their conversions; a point coloured on its own
@@ -221,6 +223,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, BufferPerRenderer,
                                          con(true, 0, 2, 25, 50, Tavolozza::RYB),
                                          con(true, 1, 8, 8, 10, Tavolozza::MYC),
                                          con(true, -1, 0, 29, 0, Tavolozza::RYB)));
+
+TEST(StrisceVisibili, JoinsConsecutiveSegments) {
+    const std::vector<std::uint32_t> fine{1, 2, 3, 6, 8, 9};
+    const std::vector<std::uint32_t> attese{0, 1, 2, 3, kFineStriscia, 5, 6, kFineStriscia, 7, 8, 9};
+    EXPECT_EQ(strisce_visibili(fine), attese);
+    EXPECT_TRUE(strisce_visibili({}).empty());
+}
 
 TEST(ColoriAnteprima, RefusesABufferOfTheWrongSize) {
     const std::vector<Punto> punti{punto(0, 0, 0), punto(1, 0, 0)};
