@@ -26,4 +26,10 @@ struct WorkingState {
     coloreMYC colore_due = base_giallo;
 };
 
+// The working colour that the colour editor and the strip change: the colour
+// selector's first item picks colore_uno, any other colore_due.
+inline coloreMYC& editedColour(WorkingState& state, int comboColore) {
+    return comboColore == 0 ? state.colore_uno : state.colore_due;
+}
+
 }  // namespace velmira

@@ -1,0 +1,79 @@
+#include "colour/mixing.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/rounding.h"
+
+namespace velmira {
+namespace {
+
+// A corner of the RYB cube: which filaments it holds and the screen colour there.
+struct RYBCorner {
+    bool rosso, giallo, blu;
+    double R, G, B;
+};
+
+// The sums are added in this order; keep it, it decides the half-way roundings.
+constexpr std::array<RYBCorner, 8> kRYBCube{{
+    {false, false, false, 1, 1, 1},           // white
+    {true, false, false, 1, 0, 0},            // red
+    {false, false, true, 0.163, 0.373, 0.6},  // blue
+    {true, false, true, 0.5, 0, 0.5},         // violet
+    {false, true, false, 1, 1, 0},            // yellow
+    {true, true, false, 1, 0.5, 0},           // orange
+    {false, true, true, 0, 0.66, 0.2},        // green
+    {true, true, true, 0.2, 0.094, 0},        // near-black
+}};
+
+// Mixes outside 0..100 (an extrapolated gradient) saturate instead of
+// wrapping round to the opposite end of the channel.
+std::uint8_t toChannel(double value) {
+    return static_cast<std::uint8_t>(std::clamp(roundHalfEven(value), 0.0, 255.0));
+}
+
+coloreRGB rybToRGB(const coloreMYC& c) {
+    const double m = c.M / 100;
+    const double y = c.Y / 100;
+    const double b = c.C / 100;
+    double R = 0, G = 0, B = 0;
+    for (const RYBCorner& corner : kRYBCube) {
+        const double weight =
+            (corner.rosso ? m : 1 - m) * (corner.giallo ? y : 1 - y) * (corner.blu ? b : 1 - b);
+        R += weight * corner.R;
+        G += weight * corner.G;
+        B += weight * corner.B;
+    }
+    return {toChannel(R * 255), toChannel(G * 255), toChannel(B * 255)};
+}
+
+// Each filament takes away the light of one screen channel.
+coloreRGB mycToRGB(const coloreMYC& c) {
+    return {toChannel((100 - c.C) * 255 / 100), toChannel((100 - c.M) * 255 / 100),
+            toChannel((100 - c.Y) * 255 / 100)};
+}
+
+}  // namespace
+
+coloreRGB MYCToRGB(const coloreMYC& c, Tavolozza tavolozza) {
+    return tavolozza == Tavolozza::RYB ? rybToRGB(c) : mycToRGB(c);
+}
+
+TAlphaColor MYCToAlphaColor(const coloreMYC& c, Tavolozza tavolozza) {
+    const coloreRGB rgb = MYCToRGB(c, tavolozza);
+    return 0xFF000000u | TAlphaColor{rgb.R} << 16 | TAlphaColor{rgb.G} << 8 | rgb.B;
+}
+
+coloreMYC gradiente(const coloreMYC& colore1, const coloreMYC& colore2, std::int32_t dalLayer,
+                    std::int32_t AlLayer, std::int32_t incremento) {
+    if (AlLayer == dalLayer) return colore1;
+    // 64-bit differences: far-apart layer numbers must not overflow.
+    const double passo = roundHalfEven(static_cast<double>(std::int64_t{incremento} - dalLayer) /
+                                       static_cast<double>(std::int64_t{AlLayer} - dalLayer) * 100);
+    const auto muovi = [passo](double da, double a) {
+        return roundHalfEven(passo * (a - da) / 100) + da;
+    };
+    return {muovi(colore1.M, colore2.M), muovi(colore1.Y, colore2.Y), muovi(colore1.C, colore2.C)};
+}
+
+}  // namespace velmira

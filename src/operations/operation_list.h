@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "model/working_state.h"
+
+namespace velmira {
+
+// The operation editor's choices that Add and Modify store and apply. The
+// colours are the working colours of the state.
+struct SceltaOperazione {
+    std::uint8_t combocolore =
+        0;  // solid: 0 paints tool 0 with colore_uno, 1 tool 1 with colore_due
+    std::uint8_t comboestrusore = 0;  // tool a gradient paints
+    bool checkGradiente = false;
+    std::int32_t da = 0;  // first layer
+    std::int32_t A = 0;   // last layer, inclusive
+};
+
+// The list is a record of what was done, not a recipe: each action paints its
+// range once, and changing or removing an entry never replays the others.
+// Each range is cut to the file's layers first (see layerSpan).
+
+// Appends the operation and paints it. A gradient reaches colore_due one layer
+// past the range, so the range's last layer stops short of it.
+void aggiungi(WorkingState& state, const SceltaOperazione& scelta);
+
+// Overwrites entry k and paints the new range; points of the old range
+// outside it keep their colours. Unlike aggiungi, a gradient reaches
+// colore_due on the last layer, and a solid colour paints both tools: tool 0
+// with colore_uno, any other with colore_due.
+void modifica(WorkingState& state, std::size_t k, const SceltaOperazione& scelta);
+
+// Puts the start colour of its tool back on every point of layers da..A,
+// whatever entry k covered, then removes entry k. Colours that other entries
+// gave inside that range are lost.
+void rimuovi(WorkingState& state, std::size_t k, std::int32_t da, std::int32_t A);
+
+// Every point back to its start colour, and no entries.
+void svuota(WorkingState& state);
+
+// Makes entry k's colours the working colours; the editor shows the rest of
+// the returned entry.
+const operazione& richiama(WorkingState& state, std::size_t k);
+
+}  // namespace velmira

@@ -1,0 +1,282 @@
+#include "operations/operation_list.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/print_records.h"
+#include "support/toolpath_builder.h"
+
+namespace velmira {
+namespace {
+
+constexpr coloreMYC verde{0, 50, 50};
+constexpr coloreMYC viola{50, 0, 50};
+constexpr coloreMYC arancio{50, 50, 0};
+
+// A raft point, layers 0 to 4 with points of both tools, and the closing point.
+Toolpath twoTools() {
+    return toolpathOf({{-1, 0},
+                       {0, 0},
+                       {0, 1},
+                       {0, 0},
+                       {1, 0},
+                       {1, 1},
+                       {1, 0},
+                       {2, 0},
+                       {2, 1},
+                       {3, 0},
+                       {3, 1},
+                       {4, 0},
+                       {4, 1},
+                       {4, 0},
+                       {5, 0}},
+                      4);
+}
+
+Toolpath oneTool() { return toolpathOf({{0, 0}, {1, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, 4); }
+
+SceltaOperazione solid(std::uint8_t combocolore, std::int32_t da, std::int32_t A) {
+    return {.combocolore = combocolore, .da = da, .A = A};
+}
+
+SceltaOperazione gradient(std::uint8_t estrusore, std::int32_t da, std::int32_t A) {
+    return {.comboestrusore = estrusore, .checkGradiente = true, .da = da, .A = A};
+}
+
+class OperationListTest : public testing::Test {
+  protected:
+    OperationListTest() { state.toolpath = twoTools(); }
+
+    WorkingState state;
+
+    void add(const coloreMYC& uno, const coloreMYC& due, const SceltaOperazione& scelta) {
+        state.colore_uno = uno;
+        state.colore_due = due;
+        aggiungi(state, scelta);
+    }
+
+    // The one colour that every point of this layer and tool has.
+    coloreMYC at(std::int32_t layer, std::uint8_t estrusore) const {
+        const coloreMYC* found = nullptr;
+        for (const Punto& p : state.toolpath.punti) {
+            if (p.Layer != layer || p.estrusore != estrusore) continue;
+            if (found && *found != p.colore) ADD_FAILURE() << "layer " << layer << " is mixed";
+            found = &p.colore;
+        }
+        if (!found) ADD_FAILURE() << "no point of tool " << int{estrusore} << " in layer " << layer;
+        return found ? *found : coloreMYC{-1, -1, -1};
+    }
+
+    std::vector<coloreMYC> colours() const {
+        std::vector<coloreMYC> all;
+        for (const Punto& p : state.toolpath.punti) all.push_back(p.colore);
+        return all;
+    }
+};
+
+TEST_F(OperationListTest, SolidAddPaintsTheChosenToolAndModifyPaintsBoth) {
+    add(verde, viola, solid(1, 1, 3));
+    for (std::int32_t layer : {1, 2, 3}) {
+        EXPECT_EQ(at(layer, 1), viola) << layer;
+        EXPECT_EQ(at(layer, 0), base_rosso) << layer;
+    }
+    EXPECT_EQ(at(0, 1), base_giallo);
+    EXPECT_EQ(at(4, 1), base_giallo);
+
+    modifica(state, 0, solid(1, 1, 3));
+    for (std::int32_t layer : {1, 2, 3}) {
+        EXPECT_EQ(at(layer, 0), verde) << layer;
+        EXPECT_EQ(at(layer, 1), viola) << layer;
+    }
+    EXPECT_EQ(at(0, 0), base_rosso);
+    EXPECT_EQ(at(-1, 0), base_rosso);
+}
+
+TEST_F(OperationListTest, AddStoresTheEditorChoicesWithTheWorkingColours) {
+    add(verde, viola, gradient(1, 2, 4));
+    add(arancio, verde, solid(0, 0, 1));
+    ASSERT_EQ(state.operazioni.size(), 2u);
+    EXPECT_EQ(state.operazioni[0], (operazione{.comboestrusore = 1,
+                                               .Colore1 = verde,
+                                               .colore2 = viola,
+                                               .combocolore = 0,
+                                               .layer_inizio = 2,
+                                               .Layer_fine = 4,
+                                               .checkGradiente = true}));
+    EXPECT_EQ(state.operazioni[1].Colore1, arancio);
+    EXPECT_FALSE(state.operazioni[1].checkGradiente);
+}
+
+// Add's gradient reaches colour 2 one layer past the range; Modify's on its last layer.
+TEST_F(OperationListTest, AddAndModifyEndTheGradientOneLayerApart) {
+    add(base_rosso, base_blu, gradient(0, 0, 4));
+    for (std::int32_t layer = 0; layer <= 4; ++layer) {
+        const double step = 20.0 * layer;
+        EXPECT_EQ(at(layer, 0), (coloreMYC{100 - step, 0, step})) << layer;
+        EXPECT_EQ(at(layer, 1), base_giallo) << layer;
+    }
+
+    modifica(state, 0, gradient(0, 0, 4));
+    for (std::int32_t layer = 0; layer <= 4; ++layer) {
+        const double step = 25.0 * layer;
+        EXPECT_EQ(at(layer, 0), (coloreMYC{100 - step, 0, step})) << layer;
+    }
+}
+
+TEST_F(OperationListTest, GradientNeverExtrapolatesPastColourTwo) {
+    // The closing point carries layer 5, beyond Modify's gradient end.
+    add(base_rosso, base_blu, gradient(0, 0, 4));
+    modifica(state, 0, gradient(0, 0, 4));
+    EXPECT_EQ(at(5, 0), base_blu);
+}
+
+TEST_F(OperationListTest, EqualStartAndEndCoverOneLayerInColourOne) {
+    add(verde, viola, solid(0, 2, 2));
+    EXPECT_EQ(at(1, 0), base_rosso);
+    EXPECT_EQ(at(2, 0), verde);
+    EXPECT_EQ(at(3, 0), base_rosso);
+
+    add(arancio, viola, gradient(1, 3, 3));
+    EXPECT_EQ(at(3, 1), arancio);
+
+    state.colore_uno = viola;
+    modifica(state, 1, gradient(1, 3, 3));
+    EXPECT_EQ(at(3, 1), viola);
+    EXPECT_EQ(at(2, 1), base_giallo);
+}
+
+TEST_F(OperationListTest, LaterOverlappingEntryWinsAndRemovingItLosesTheEarlierColours) {
+    add(verde, arancio, solid(1, 0, 4));
+    add(viola, verde, solid(0, 0, 1));
+    add(verde, viola, solid(0, 1, 3));
+    EXPECT_EQ(at(0, 0), viola);
+    EXPECT_EQ(at(1, 0), verde);
+
+    // Remove resets the range it is given, both tools, and replays nothing.
+    rimuovi(state, 2, 1, 3);
+    EXPECT_EQ(at(0, 0), viola);
+    EXPECT_EQ(at(0, 1), arancio);
+    for (std::int32_t layer : {1, 2, 3}) {
+        EXPECT_EQ(at(layer, 0), base_rosso) << layer;
+        EXPECT_EQ(at(layer, 1), base_giallo) << layer;
+    }
+    EXPECT_EQ(at(4, 1), arancio);
+    EXPECT_EQ(state.operazioni.size(), 2u);
+}
+
+TEST_F(OperationListTest, RemovingTheFirstOfThreeMovesTheOthersUp) {
+    add(verde, viola, solid(0, 0, 1));
+    add(viola, viola, solid(0, 2, 3));
+    add(arancio, viola, solid(0, 4, 4));
+    const Lista_operazioni before = state.operazioni;
+
+    // The range given is not the entry's: that range is reset instead.
+    rimuovi(state, 0, 4, 4);
+    EXPECT_EQ(state.operazioni, (Lista_operazioni{before[1], before[2]}));
+    EXPECT_EQ(at(0, 0), verde);
+    EXPECT_EQ(at(4, 0), base_rosso);
+
+    rimuovi(state, 1, 4, 4);
+    EXPECT_EQ(state.operazioni, (Lista_operazioni{before[1]}));
+
+    rimuovi(state, 0, 2, 3);
+    EXPECT_TRUE(state.operazioni.empty());
+    EXPECT_EQ(at(2, 0), base_rosso);
+}
+
+TEST_F(OperationListTest, ModifyToASmallerRangeLeavesTheRestOfTheOldRange) {
+    add(verde, viola, solid(0, 0, 4));
+    state.colore_uno = arancio;
+    modifica(state, 0, solid(0, 1, 2));
+
+    EXPECT_EQ(at(0, 0), verde);
+    EXPECT_EQ(at(1, 0), arancio);
+    EXPECT_EQ(at(2, 0), arancio);
+    EXPECT_EQ(at(3, 0), verde);
+    EXPECT_EQ(at(4, 0), verde);
+    EXPECT_EQ(state.operazioni[0].layer_inizio, 1);
+    EXPECT_EQ(state.operazioni[0].Layer_fine, 2);
+    EXPECT_EQ(state.operazioni[0].Colore1, arancio);
+}
+
+TEST_F(OperationListTest, OneToolFileGetsTheSameColoursFromModifyAsFromAdd) {
+    state.toolpath = oneTool();
+    add(verde, viola, solid(0, 1, 3));
+    const std::vector<coloreMYC> added = colours();
+
+    svuota(state);
+    add(verde, viola, solid(0, 1, 3));
+    modifica(state, 0, solid(0, 1, 3));
+    EXPECT_EQ(colours(), added);
+    EXPECT_EQ(at(2, 0), verde);
+}
+
+TEST_F(OperationListTest, GradientOnAToolWithoutPointsInTheRangeChangesNothing) {
+    state.toolpath = oneTool();
+    const std::vector<coloreMYC> before = colours();
+    add(verde, viola, gradient(1, 0, 4));
+    EXPECT_EQ(colours(), before);
+    EXPECT_EQ(state.operazioni.size(), 1u);
+}
+
+TEST_F(OperationListTest, ReversedOrOutsideRangePaintsNothingButKeepsTheEntry) {
+    const std::vector<coloreMYC> before = colours();
+    add(verde, viola, solid(0, 3, 1));
+    add(verde, viola, gradient(0, 7, 9));
+    modifica(state, 0, solid(0, 4, 2));
+    EXPECT_EQ(colours(), before);
+    EXPECT_EQ(state.operazioni.size(), 2u);
+
+    add(verde, viola, solid(0, 0, 4));
+    rimuovi(state, 2, 4, 0);
+    EXPECT_EQ(at(2, 0), verde);
+    EXPECT_EQ(state.operazioni.size(), 2u);
+}
+
+TEST_F(OperationListTest, RangeBeyondTheFileIsCutToItsLayers) {
+    add(base_rosso, base_blu, gradient(0, -3, 99));
+    // The gradient runs over the layers the file has, 0 to 4, to layer 5.
+    EXPECT_EQ(at(-1, 0), base_rosso);
+    EXPECT_EQ(at(4, 0), (coloreMYC{20, 0, 80}));
+    EXPECT_EQ(at(5, 0), base_blu);
+    EXPECT_EQ(state.operazioni[0].layer_inizio, -3);
+    EXPECT_EQ(state.operazioni[0].Layer_fine, 99);
+}
+
+TEST_F(OperationListTest, ClearPutsEveryStartColourBack) {
+    add(verde, viola, solid(0, 0, 4));
+    add(verde, viola, gradient(1, 1, 3));
+    state.colore_due = arancio;
+    modifica(state, 1, solid(1, 0, 4));
+    state.toolpath.punti.front().colore = verde;  // the raft, which no range reaches
+
+    svuota(state);
+    EXPECT_TRUE(state.operazioni.empty());
+    for (const Punto& p : state.toolpath.punti)
+        EXPECT_EQ(p.colore, colore_iniziale(p.estrusore)) << "layer " << p.Layer;
+}
+
+TEST_F(OperationListTest, LoadBackMakesTheEntryColoursTheWorkingColours) {
+    add(verde, viola, gradient(1, 2, 4));
+    add(arancio, verde, solid(1, 0, 1));
+    const operazione& entry = richiama(state, 0);
+    EXPECT_EQ(state.colore_uno, verde);
+    EXPECT_EQ(state.colore_due, viola);
+    EXPECT_EQ(&entry, &state.operazioni[0]);
+}
+
+TEST_F(OperationListTest, AnEntryThatDoesNotExistChangesNothing) {
+    add(verde, viola, solid(0, 0, 4));
+    const Lista_operazioni entries = state.operazioni;
+    const std::vector<coloreMYC> before = colours();
+
+    EXPECT_THROW(modifica(state, 1, solid(1, 0, 4)), std::out_of_range);
+    EXPECT_THROW(rimuovi(state, 1, 0, 4), std::out_of_range);
+    EXPECT_THROW(richiama(state, 1), std::out_of_range);
+    EXPECT_EQ(state.operazioni, entries);
+    EXPECT_EQ(colours(), before);
+}
+
+}  // namespace
+}  // namespace velmira

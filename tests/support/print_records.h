@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+#include "model/records.h"
+
+namespace velmira {
+
+// Readable mixes in failure messages instead of raw bytes.
+inline void PrintTo(const coloreMYC& c, std::ostream* os) {
+    *os << "(" << c.M << ", " << c.Y << ", " << c.C << ")";
+}
+
+}  // namespace velmira
