@@ -17,7 +17,12 @@ ToolpathView::ToolpathView(QWidget* parent) : QOpenGLWidget(parent) {
     setFormat(formato);
 }
 
-ToolpathView::~ToolpathView() { liberaGl(); }
+ToolpathView::~ToolpathView() {
+    // The context outlives this destructor and must not call back into the
+    // half-destroyed view.
+    if (context()) disconnect(context(), nullptr, this, nullptr);
+    liberaGl();
+}
 
 void ToolpathView::setToolpath(std::span<const Punto> punti) {
     punti_ = punti;
