@@ -75,7 +75,7 @@ void VboSemplice(benchmark::State& state) {
 void Rotazione(benchmark::State& state) {
     ToolpathView vista;
     vista.setToolpath(punti(static_cast<std::size_t>(state.range(0))));
-    vista.setPreviewInputs(parametri());
+    vista.setPreviewSource(parametri);
     mostra(vista);
     ruota(state, vista);
 }
@@ -85,7 +85,7 @@ void CambioRange(benchmark::State& state) {
     ToolpathView vista;
     vista.setToolpath(punti(static_cast<std::size_t>(state.range(0))));
     ParametriAnteprima p = parametri();
-    vista.setPreviewInputs(p);
+    vista.setPreviewSource([&p] { return p; });
     RigTelecamera camera;
     camera.reset_view();
     vista.setCamera(camera);
@@ -93,7 +93,6 @@ void CambioRange(benchmark::State& state) {
     for (auto _ : state) {
         p.a_layer = p.a_layer == kLayerSintetici / 2 ? kLayerSintetici / 2 + 1
                                                      : kLayerSintetici / 2;
-        vista.setPreviewInputs(p);
         frame(vista);
     }
     state.counters["segmenti"] = static_cast<double>(punti(state.range(0)).size());

@@ -84,7 +84,7 @@ void ToolpathViewTest::frameMatchesAFreshView() {
     ToolpathView vista;
     mostra(vista);
     vista.setToolpath(punti);
-    vista.setPreviewInputs(parametri);
+    vista.setPreviewSource([&parametri] { return parametri; });
     const QImage prima = vista.grabFramebuffer();
 
     switch (cambio) {
@@ -99,16 +99,13 @@ void ToolpathViewTest::frameMatchesAFreshView() {
             if (p.estrusore == 1 && p.Layer >= 30) p.colore = {0, 0, 100};
         break;
     }
-    if (cambio == PuntiRicolorati)
-        vista.toolpathRecoloured();
-    else
-        vista.setPreviewInputs(parametri);
+    if (cambio == PuntiRicolorati) vista.toolpathRecoloured();
     const QImage dopo = vista.grabFramebuffer();
 
     ToolpathView nuova;
     mostra(nuova);
     nuova.setToolpath(punti);
-    nuova.setPreviewInputs(parametri);
+    nuova.setPreviewSource([&parametri] { return parametri; });
 
     QVERIFY(dopo != prima);
     QCOMPARE(dopo, nuova.grabFramebuffer());

@@ -35,14 +35,18 @@ void ToolpathView::toolpathRecoloured() {
     update();
 }
 
-void ToolpathView::setPreviewInputs(const ParametriAnteprima& parametri) {
+void ToolpathView::setPreviewSource(std::function<ParametriAnteprima()> fonte) {
+    fonte_ = std::move(fonte);
+    update();
+}
+
+void ToolpathView::leggiParametri(const ParametriAnteprima& parametri) {
     // The sensitivity picks the strips and nothing else picks them.
     ParametriAnteprima stessi_colori = parametri_;
     stessi_colori.sensibilita = parametri.sensibilita;
     coloriDaRifare_ |= !(stessi_colori == parametri);
     strisceDaRifare_ |= parametri_.sensibilita != parametri.sensibilita;
     parametri_ = parametri;
-    update();
 }
 
 void ToolpathView::setCamera(const RigTelecamera& camera) {
@@ -72,6 +76,7 @@ void ToolpathView::liberaGl() {
 }
 
 void ToolpathView::paintGL() {
+    if (fonte_) leggiParametri(fonte_());
     if (!scena_) {
         pulisci_sfondo(*context()->functions());
         return;

@@ -2,6 +2,7 @@
 
 #include <QOpenGLWidget>
 #include <QPointF>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -17,7 +18,7 @@ class ScenaGl;
 // The 3D view of the toolpath, seen through the camera rig. It is fed plain
 // data: the points, the preview's inputs and the camera pose. Colours and the
 // visible strips are rebuilt only when their inputs change, so every frame
-// shows what recomputing the whole preview would, at the cost of a redraw.
+// shows what recomputing the whole preview would at the cost of a redraw.
 // Mouse input is passed on as signals; turning and zooming belong to the
 // window, which owns the drag anchor.
 class ToolpathView : public QOpenGLWidget {
@@ -32,8 +33,9 @@ public:
     void setToolpath(std::span<const Punto> punti);
     // The points' mixes were changed in place by an operation.
     void toolpathRecoloured();
-    void setPreviewInputs(const ParametriAnteprima& parametri);
-    const ParametriAnteprima& previewInputs() const { return parametri_; }
+    // Where the view reads the preview's inputs afresh at every frame, so
+    // that a window need only ask for a repaint after changing a control.
+    void setPreviewSource(std::function<ParametriAnteprima()> fonte);
 
     const RigTelecamera& camera() const { return camera_; }
     void setCamera(const RigTelecamera& camera);
@@ -52,9 +54,11 @@ protected:
 
 private:
     void liberaGl();
+    void leggiParametri(const ParametriAnteprima& parametri);
 
     std::unique_ptr<ScenaGl> scena_;
     std::span<const Punto> punti_;
+    std::function<ParametriAnteprima()> fonte_;
     ParametriAnteprima parametri_;
     RigTelecamera camera_;
     std::vector<TAlphaColor> colori_;
