@@ -2,20 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
+#include "gcode/gcode_error.h"
 #include "model/working_state.h"
 
 namespace velmira {
-
-// A file that cannot be read or written, or a line that does not convert.
-// The message names the file and, where there is one, the line:
-// "part.gcode:12: ':953' is not a valid integer value".
-class GcodeError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Layer numbers above this end the load: the layer index has one entry per
 // layer number, so a damaged number must not make it allocate gigabytes.

@@ -1,0 +1,170 @@
+#include "gcode/reader.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gcode/layer_line.h"
+#include "gcode/move_words.h"
+#include "gcode/whole_file.h"
+
+namespace velmira {
+namespace {
+
+// Region comments decide whether the moves that follow are collected:
+// the toolpath holds the outer walls and the skins only.
+struct RegionMarker {
+    std::string_view line;
+    bool collecting;
+};
+
+constexpr RegionMarker kRegionMarkers[] = {
+    {";TYPE:WALL-INNER", false},
+    {";TYPE:WALL-OUTER", true},
+    {";TYPE:SKIN", true},
+    {";TYPE:SKIRT", false},
+    {";TYPE:FILL", false},
+    {";TYPE:SUPPORT", false},
+    {";RAFT", false},
+};
+
+// One load: the toolpath being built and the machine state the lines so far left.
+class ToolpathReader {
+  public:
+    // Reserving a bound of the point count up front spares the copy peak of
+    // regrowth; pages that no point reaches are never touched.
+    explicit ToolpathReader(std::size_t maxPoints) {
+        toolpath_.num_estrusori = 1;
+        toolpath_.punti.reserve(maxPoints);
+    }
+
+    void read(std::string_view line) {
+        if (isLayerLine(line)) {
+            // The rest of a layer line is its number: no tool, move or marker.
+            startLayer(layerNumber(line));
+        } else if (line == "T0") {
+            tool_ = 0;
+            colour_ = base_rosso;
+        } else if (line == "T1") {
+            tool_ = 1;
+            colour_ = base_giallo;
+            toolpath_.num_estrusori = 2;
+        } else if (const std::optional<MoveLine> move = readMove(line)) {
+            this->move(*move);
+        } else {
+            regionMarker(line);
+        }
+    }
+
+    Toolpath finish(GcodeText righe) && {
+        // A file whose layers are all negative (raft only) closes as if its
+        // last layer were 0, so the index never gets a negative size.
+        const std::int32_t last = std::max(layer_, 0);
+        addPoint(x_, y_, last + 1, true);
+        toolpath_.inizio_layer.resize(static_cast<std::size_t>(last) + 2);
+        toolpath_.inizio_layer.back() = pointCount();
+        toolpath_.ultimo_layer = last;
+        toolpath_.righe_gcode = std::move(righe);
+        return std::move(toolpath_);
+    }
+
+  private:
+    void startLayer(std::int32_t number) {
+        if (number > kMaxLayerNumber) {
+            throw GcodeError("layer number " + std::to_string(number) +
+                             " is out of range (at most " + std::to_string(kMaxLayerNumber) + ")");
+        }
+        layer_ = number;
+        // Raft layers are negative; they share the index of layer 0.
+        if (number < 0) return;
+        toolpath_.inizio_layer.resize(static_cast<std::size_t>(number) + 1);
+        toolpath_.inizio_layer.back() = pointCount();
+    }
+
+    void move(const MoveLine& move) {
+        x_ = move.X.value_or(x_);
+        y_ = move.Y.value_or(y_);
+        z_ = move.Z.value_or(z_);
+        // Where the first travel goes becomes the origin of the view.
+        if (move.travel && !originTaken_) {
+            x0_ = x_;
+            y0_ = y_;
+            originTaken_ = true;
+        }
+        if (collecting_ && (move.X || move.Y)) addPoint(x_, y_, layer_, move.travel);
+    }
+
+    void regionMarker(std::string_view line) {
+        const auto* marker = std::find_if(std::begin(kRegionMarkers), std::end(kRegionMarkers),
+                                          [line](const RegionMarker& m) { return m.line == line; });
+        if (marker == std::end(kRegionMarkers)) return;
+        collecting_ = marker->collecting;
+        // The wall starts where the nozzle is now: no segment leads into it.
+        if (marker->line == ";TYPE:WALL-OUTER") addPoint(x_, y_, layer_, true);
+    }
+
+    void addPoint(float x, float y, std::int32_t layer, bool start) {
+        Punto point;
+        point.Coordinate = {toViewUnits(x - static_cast<double>(x0_)),
+                            toViewUnits(y - static_cast<double>(y0_)), toViewUnits(z_)};
+        point.estrusore = tool_;
+        point.Layer = layer;
+        point.colore = colour_;
+        point.start = start;
+        toolpath_.punti.push_back(point);
+    }
+
+    // One view unit is 20 mm of print.
+    static float toViewUnits(double millimetres) { return static_cast<float>(millimetres / 20); }
+
+    // The index counts in 32 bits; leggi_gcode refuses files that could overflow it.
+    std::int32_t pointCount() const { return static_cast<std::int32_t>(toolpath_.punti.size()); }
+
+    Toolpath toolpath_;
+    std::int32_t layer_ = 0;
+    std::uint8_t tool_ = 0;
+    coloreMYC colour_ = base_rosso;
+    float x_ = 0, y_ = 0, z_ = 0;
+    float x0_ = 0, y0_ = 0;
+    bool originTaken_ = false;
+    bool collecting_ = false;
+};
+
+// Points come from moves and outer-wall markers, plus the closing one. A quick
+// look at each line's first letter bounds their count far tighter than the
+// line count does in files padded with blank or comment lines.
+std::size_t maxPoints(const GcodeText& righe) {
+    std::size_t bound = 1;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const std::string_view line = righe[i];
+        if (couldBeMove(line) || line == ";TYPE:WALL-OUTER") ++bound;
+    }
+    return bound;
+}
+
+}  // namespace
+
+Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
+    const std::size_t pointBound = maxPoints(righe);
+    if (pointBound > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        throw GcodeError(fileName + ": too many moves for one toolpath");
+    }
+    ToolpathReader reader(pointBound);
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        try {
+            reader.read(righe[i]);
+        } catch (const std::runtime_error& error) {
+            // Conversion and range errors learn where they happened.
+            throw GcodeError(fileName + ":" + std::to_string(i + 1) + ": " + error.what());
+        }
+    }
+    return std::move(reader).finish(std::move(righe));
+}
+
+Toolpath carica_gcode(const std::filesystem::path& file) {
+    return leggi_gcode(GcodeText(readWholeFile(file)), file.string());
+}
+
+}  // namespace velmira

@@ -1,0 +1,83 @@
+#include "gcode/replacing_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "gcode/gcode_error.h"
+
+namespace velmira {
+namespace {
+
+GcodeError systemError(const std::filesystem::path& file, const std::error_code& error) {
+    return GcodeError(file.string() + ": " + error.message());
+}
+
+// A file of its own beside the target, removed again unless it replaced it.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const std::filesystem::path& target) {
+        // Created exclusively, so that no other file is ever overwritten; a
+        // name left over from an interrupted save is skipped.
+        const std::string prefix = "." + target.filename().string() + ".velmira-";
+        for (int attempt = 0;; ++attempt) {
+            path_ = target.parent_path() / (prefix + std::to_string(attempt));
+            if (std::FILE* created = std::fopen(path_.c_str(), "wbx")) {
+                std::fclose(created);
+                return;
+            }
+            if (errno != EEXIST || attempt == 999) throw fileError(target, errno);
+        }
+    }
+
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    ~TemporaryFile() {
+        if (path_.empty()) return;
+        // The save has already failed; a leftover name is skipped next time.
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+
+    const std::filesystem::path& path() const { return path_; }
+
+    void replace(const std::filesystem::path& target) {
+        std::error_code error;
+        const std::filesystem::file_status existing = std::filesystem::status(target, error);
+        if (std::filesystem::is_regular_file(existing)) {
+            std::filesystem::permissions(path_, existing.permissions(), error);
+            if (error) throw systemError(target, error);
+        }
+        std::filesystem::rename(path_, target, error);
+        if (error) throw systemError(target, error);
+        path_.clear();
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+void replaceFile(const std::filesystem::path& file,
+                 const std::function<void(std::ostream&)>& write) {
+    TemporaryFile temporary(file);
+    std::ofstream out;
+    out.exceptions(std::ios::badbit | std::ios::failbit);
+    try {
+        errno = 0;
+        out.open(temporary.path(), std::ios::binary | std::ios::trunc);
+        write(out);
+        out.close();
+    } catch (const std::ios_base::failure&) {
+        // The stream keeps no reason of its own; the failed call left it in errno.
+        if (errno == 0) throw GcodeError(file.string() + ": the file could not be written");
+        throw fileError(file, errno);
+    }
+    temporary.replace(file);
+}
+
+}  // namespace velmira

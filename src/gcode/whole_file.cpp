@@ -1,0 +1,32 @@
+#include "gcode/whole_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "gcode/gcode_error.h"
+
+namespace velmira {
+
+std::string readWholeFile(const std::filesystem::path& file) {
+    // Asked first because opening a folder succeeds and only reading fails.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) throw GcodeError(file.string() + ": " + error.message());
+
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
+                                                                 &std::fclose);
+    if (!stream) throw fileError(file, errno);
+
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), stream.get());
+    if (std::ferror(stream.get())) throw fileError(file, errno);
+    // A slicer still writing the file would otherwise give a silently cut copy.
+    if (read != bytes.size() || std::fgetc(stream.get()) != EOF) {
+        throw GcodeError(file.string() + ": the file changed while it was read");
+    }
+    return bytes;
+}
+
+}  // namespace velmira

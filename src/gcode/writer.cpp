@@ -1,0 +1,130 @@
+#include "gcode/writer.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gcode/height_change.h"
+#include "gcode/layer_line.h"
+#include "gcode/layer_table.h"
+#include "gcode/move_words.h"
+#include "gcode/replacing_file.h"
+
+namespace velmira {
+namespace {
+
+// Gathers the output into large chunks: a stream call per line would cost
+// more than the copying itself on files of millions of lines.
+class ChunkedLines {
+  public:
+    explicit ChunkedLines(std::ostream& out) : out_(out) { chunk_.reserve(kChunkSize); }
+
+    void line(std::string_view head, std::string_view tail = {}) {
+        chunk_.append(head).append(tail).append("\r\n");
+        if (chunk_.size() >= kChunkSize) flush();
+    }
+
+    void flush() {
+        out_.write(chunk_.data(), static_cast<std::streamsize>(chunk_.size()));
+        chunk_.clear();
+    }
+
+  private:
+    static constexpr std::size_t kChunkSize = std::size_t{1} << 20;
+    std::ostream& out_;
+    std::string chunk_;
+};
+
+// The copy of the lines with the mix blocks, and the state the lines so far left.
+class MixingCopy {
+  public:
+    MixingCopy(const Toolpath& toolpath, std::ostream& out)
+        : table_(tabella_layer(toolpath)), out_(out) {}
+
+    void copy(std::string_view line) {
+        if (isLayerLine(line)) enterLayer(layerNumber(line));
+
+        const bool toolLine = line == "T0" || line == "T1";
+        // From the first layer on, tool changes are left to the mixes: the
+        // line is kept as a comment behind the mix of the new tool.
+        const bool commentOut = toolLine && layer_ >= 0;
+        if (toolLine) {
+            tool_ = line == "T0" ? 0 : 1;
+            // A header count can name a layer past the table; it reads the last entry.
+            const std::size_t entry =
+                std::min(static_cast<std::size_t>(lastLayer_), table_.size() - 1);
+            mix_ = table_[entry].E[tool_];
+            if (commentOut) mixBlock(currentMix());
+        }
+        if (line.find("RAFT") != std::string_view::npos) {
+            mix_ = table_[0].E[tool_];
+            mixBlock(currentMix());
+        }
+
+        out_.line(commentOut ? ";" : "", line);
+
+        // A commented move is no move; neither is anything before the first layer.
+        if (layer_ >= 0 && line.find(';') == std::string_view::npos) afterMove(line);
+    }
+
+    void finish() { out_.flush(); }
+
+  private:
+    void enterLayer(std::int32_t number) {
+        layer_ = number;
+        if (number < 0) return;  // a raft layer: no mixes until the next layer
+        lastLayer_ = number;
+        // A layer past the table (a header count) keeps the mix it finds.
+        if (static_cast<std::size_t>(number) < table_.size()) mix_ = table_[number].E[tool_];
+    }
+
+    void afterMove(std::string_view line) {
+        // Only a height gets a block; most moves carry none, and are not read.
+        if (line.find('Z') == std::string_view::npos) return;
+        const std::optional<MoveLine> move = readMove(line);
+        if (!move || !move->Z) return;
+        if (move->travel) {
+            travelHeight_ = *move->Z;
+            mixBlock(currentMix());
+        } else if (*move->Z != travelHeight_) {
+            mixBlock(mix_cambio_altezza(currentMix()));
+        } else {
+            mixBlock(currentMix());
+        }
+    }
+
+    // Before any layer or tool line chose one, a tool prints its start colour.
+    coloreMYC currentMix() const { return mix_.value_or(colore_iniziale(tool_)); }
+
+    void mixBlock(const coloreMYC& mix) {
+        out_.line("M163 S0 P", testo_peso(mix.M));
+        out_.line("M163 S1 P", testo_peso(mix.Y));
+        out_.line("M163 S2 P", testo_peso(mix.C));
+        out_.line("M164 S0");
+    }
+
+    const std::vector<ordine_layer> table_;
+    ChunkedLines out_;
+    std::int32_t layer_ = -1;     // of the latest layer line; negative until the first
+    std::int32_t lastLayer_ = 0;  // of the latest layer line that was not a raft layer
+    std::uint8_t tool_ = 0;
+    std::optional<coloreMYC> mix_;
+    float travelHeight_ = 0;
+};
+
+}  // namespace
+
+void scrivi_gcode(const Toolpath& toolpath, std::ostream& out) {
+    MixingCopy copy(toolpath, out);
+    const GcodeText& righe = toolpath.righe_gcode;
+    for (std::size_t i = 0; i < righe.size(); ++i) copy.copy(righe[i]);
+    copy.finish();
+}
+
+void salva_gcode(const Toolpath& toolpath, const std::filesystem::path& file) {
+    replaceFile(file, [&toolpath](std::ostream& out) { scrivi_gcode(toolpath, out); });
+}
+
+}  // namespace velmira

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gcode/reader.h"
+#include "gcode/writer.h"
+#include "scratch_folder.h"
+
+namespace velmira {
+namespace {
+
+const std::filesystem::path kFixtures = VELMIRA_FIXTURES;
+
+std::vector<std::string> linesOf(const Toolpath& toolpath) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < toolpath.righe_gcode.size(); ++i) {
+        lines.emplace_back(toolpath.righe_gcode[i]);
+    }
+    return lines;
+}
+
+std::vector<std::string> crlfLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(bytes.substr(start, end - start));
+    }
+    EXPECT_EQ(start, bytes.size()) << "the last line has no CR LF";
+    return lines;
+}
+
+// The inserted lines leave the toolpath of a saved file as it was. Its tool
+// changes are comments now, so the tools are not compared.
+void expectSameToolpath(const Toolpath& saved, const Toolpath& original) {
+    ASSERT_EQ(saved.punti.size(), original.punti.size());
+    for (std::size_t i = 0; i < saved.punti.size(); ++i) {
+        ASSERT_EQ(saved.punti[i].Coordinate, original.punti[i].Coordinate) << i;
+        ASSERT_EQ(saved.punti[i].Layer, original.punti[i].Layer) << i;
+        ASSERT_EQ(saved.punti[i].start, original.punti[i].start) << i;
+    }
+    EXPECT_EQ(saved.inizio_layer, original.inizio_layer);
+}
+
+std::string loadError(const std::filesystem::path& file) {
+    try {
+        carica_gcode(file);
+    } catch (const GcodeError& error) {
+        return error.what();
+    }
+    return "loaded";
+}
+
+struct FixtureCase {
+    std::string file;
+    std::size_t lines;
+    std::int32_t lastLayer;
+    std::uint8_t extruders;
+};
+
+class FixtureTest : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(FixtureTest, LoadsEveryLineAndIndexesEveryLayer) {
+    const FixtureCase& c = GetParam();
+    const Toolpath toolpath = carica_gcode(kFixtures / c.file);
+    EXPECT_EQ(toolpath.righe_gcode.size(), c.lines);
+    EXPECT_EQ(toolpath.ultimo_layer, c.lastLayer);
+    EXPECT_EQ(toolpath.num_estrusori, c.extruders);
+
+    const std::vector<std::int32_t>& index = toolpath.inizio_layer;
+    ASSERT_EQ(index.size(), static_cast<std::size_t>(c.lastLayer) + 2);
+    ASSERT_EQ(index.back(), static_cast<std::int32_t>(toolpath.punti.size()));
+    EXPECT_GT(toolpath.punti.size(), 1000u);
+    // Raft points come before layer 0; then each layer's points sit in its span.
+    for (std::int32_t i = 0; i < index[0]; ++i) EXPECT_LT(toolpath.punti[i].Layer, 0) << i;
+    for (std::int32_t layer = 0; layer <= c.lastLayer; ++layer) {
+        ASSERT_LT(index[layer], index[layer + 1]) << "layer " << layer << " has no points";
+        for (std::int32_t i = index[layer]; i < index[layer + 1] - (layer == c.lastLayer); ++i) {
+            ASSERT_EQ(toolpath.punti[i].Layer, layer) << "point " << i;
+        }
+    }
+    EXPECT_EQ(toolpath.punti.back().Layer, c.lastLayer + 1);
+}
+
+TEST_P(FixtureTest, SavesEveryLineInOrderBetweenMixBlocks) {
+    const Toolpath toolpath = carica_gcode(kFixtures / GetParam().file);
+    ScratchFolder folder;
+    salva_gcode(toolpath, folder / "out.gcode");
+
+    const std::vector<std::string> input = linesOf(toolpath);
+    const std::vector<std::string> output = crlfLines(readBytes(folder / "out.gcode"));
+    std::size_t i = 0;
+    std::size_t blocks = 0;
+    bool layerSeen = false;
+    for (std::size_t j = 0; j < output.size(); ++j) {
+        if (output[j].starts_with("M163 S0 P")) {
+            ASSERT_LT(j + 3, output.size());
+            EXPECT_TRUE(output[j + 1].starts_with("M163 S1 P") &&
+                        output[j + 2].starts_with("M163 S2 P") && output[j + 3] == "M164 S0")
+                << "output line " << j + 1;
+            j += 3;
+            ++blocks;
+            continue;
+        }
+        ASSERT_LT(i, input.size()) << "output line " << j + 1 << " is extra: " << output[j];
+        layerSeen = layerSeen || input[i].find(";LAYER") != std::string::npos;
+        const bool toolLine = input[i] == "T0" || input[i] == "T1";
+        // Tool changes reach the printer only before the first layer.
+        const std::string expected = toolLine && layerSeen ? ";" + input[i] : input[i];
+        ASSERT_EQ(output[j], expected) << "output line " << j + 1 << ", input line " << i + 1;
+        ++i;
+    }
+    EXPECT_EQ(i, input.size());
+    EXPECT_GE(blocks, static_cast<std::size_t>(toolpath.ultimo_layer));  // a height change each
+    expectSameToolpath(carica_gcode(folder / "out.gcode"), toolpath);
+}
+
+INSTANTIATE_TEST_SUITE_P(SlicerFiles, FixtureTest,
+                         testing::Values(FixtureCase{"vase.gcode", 44348, 159, 1},
+                                         FixtureCase{"raft.gcode", 7265, 29, 1},
+                                         FixtureCase{"dual.gcode", 19599, 59, 2}),
+                         [](const auto& info) {
+                             return info.param.file.substr(0, info.param.file.find('.'));
+                         });
+
+TEST(LoadFileTest, NamesTheFileAndTheReason) {
+    ScratchFolder folder;
+    const std::string name = (folder / "part.gcode").string();
+    EXPECT_EQ(loadError(name), name + ": No such file or directory");
+    EXPECT_EQ(loadError(folder.path()), folder.path().string() + ": Is a directory");
+    writeBytes(name, "G28\n;LAYER:x\n");
+    EXPECT_EQ(loadError(name), name + ":2: 'x' is not a valid integer value");
+}
+
+TEST(LoadFileTest, NamesAFileWithoutReadPermission) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    ScratchFolder folder;
+    const std::string name = (folder / "part.gcode").string();
+    writeBytes(name, "G28\n");
+    std::filesystem::permissions(name, std::filesystem::perms::none);
+    EXPECT_EQ(loadError(name), name + ": Permission denied");
+}
+
+TEST(SaveTest, ReplacesTheFileItWasLoadedFromKeepingItsPermissions) {
+    ScratchFolder folder;
+    const std::filesystem::path file = folder / "part.gcode";
+    std::filesystem::copy_file(kFixtures / "dual.gcode", file);
+    using std::filesystem::perms;
+    const perms mode = perms::owner_read | perms::owner_write | perms::group_read;
+    std::filesystem::permissions(file, mode);
+
+    const Toolpath toolpath = carica_gcode(file);
+    salva_gcode(toolpath, file);
+
+    EXPECT_EQ(std::filesystem::status(file).permissions(), mode);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    const Toolpath saved = carica_gcode(file);
+    EXPECT_GT(saved.righe_gcode.size(), toolpath.righe_gcode.size());
+    expectSameToolpath(saved, toolpath);
+}
+
+// Every file below the folder with its bytes, folders marked as such.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        files[entry.path().string()] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
+    }
+    return files;
+}
+
+// A save that fails leaves the folder exactly as it was.
+class SaveFailureTest : public testing::Test {
+  protected:
+    void expectSaveFails(const Toolpath& toolpath, const std::filesystem::path& target,
+                         const std::string& message) {
+        const auto before = snapshot(folder_.path());
+        try {
+            salva_gcode(toolpath, target);
+            ADD_FAILURE() << "the save succeeded";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+        EXPECT_EQ(snapshot(folder_.path()), before);
+    }
+
+    ScratchFolder folder_;
+    const Toolpath dual_ = carica_gcode(kFixtures / "dual.gcode");
+};
+
+TEST_F(SaveFailureTest, IntoAMissingFolder) {
+    const auto target = folder_ / "missing/out.gcode";
+    expectSaveFails(dual_, target, target.string() + ": No such file or directory");
+}
+
+TEST_F(SaveFailureTest, OverAFolder) {
+    std::filesystem::create_directory(folder_ / "out.gcode");
+    writeBytes(folder_ / "out.gcode/kept.txt", "kept");
+    expectSaveFails(dual_, folder_ / "out.gcode",
+                    (folder_ / "out.gcode").string() + ": Is a directory");
+}
+
+TEST_F(SaveFailureTest, WhenTheDiskRefusesMoreBytes) {
+    writeBytes(folder_ / "out.gcode", "the previous print\r\n");
+    // A file size limit fails the writes midway, as a full disk does.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previousAction {};
+    sigaction(SIGXFSZ, &ignore, &previousAction);
+    rlimit previousLimit{};
+    getrlimit(RLIMIT_FSIZE, &previousLimit);
+    rlimit limit = previousLimit;
+    limit.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    expectSaveFails(dual_, folder_ / "out.gcode",
+                    (folder_ / "out.gcode").string() + ": File too large");
+
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    sigaction(SIGXFSZ, &previousAction, nullptr);
+}
+
+TEST_F(SaveFailureTest, WhenALineDoesNotConvert) {
+    writeBytes(folder_ / "out.gcode", "the previous print\r\n");
+    Toolpath damaged;
+    damaged.righe_gcode = GcodeText("G28\n;LAYER:0\n;LAYER:x\n");
+    expectSaveFails(damaged, folder_ / "out.gcode", "'x' is not a valid integer value");
+}
+
+}  // namespace
+}  // namespace velmira

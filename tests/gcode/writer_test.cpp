@@ -1,0 +1,191 @@
+#include "gcode/writer.h"
+
+#include <gtest/gtest.h>
+
+#include <locale>
+#include <string>
+#include <vector>
+
+#include "gcode/height_change.h"
+#include "gcode/layer_table.h"
+#include "writer_test_support.h"
+
+namespace velmira {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Toolpath toolpathOfLines(std::string text, std::vector<Punto> points, std::int32_t lastLayer) {
+    Toolpath toolpath;
+    toolpath.righe_gcode = GcodeText(std::move(text));
+    toolpath.punti = std::move(points);
+    toolpath.ultimo_layer = lastLayer;
+    return toolpath;
+}
+
+TEST(WeightTextTest, WritesFourDecimalsAtMostWithAPoint) {
+    const std::vector<std::pair<double, std::string>> cases{
+        {100, "1.0"},   {0, "0.0"},      {50, "0.5"},           {98, "0.98"},
+        {5, "0.05"},    {12.5, "0.125"}, {66.666667, "0.6667"}, {33.333333, "0.3333"},
+        {0.004, "0.0"}, {0.005, "0.0"},  {0.015625, "0.0002"},  {101, "1.01"},
+        {250, "2.5"},   {-1, "-0.01"},   {-0.004, "0.0"}};
+    for (const auto& [percentage, text] : cases)
+        EXPECT_EQ(testo_peso(percentage), text) << percentage;
+}
+
+TEST(HeightChangeMixTest, ShiftsTwoPointsToTheSmallestShare) {
+    const std::vector<std::pair<coloreMYC, coloreMYC>> cases{
+        {{60, 30, 10}, {59, 29, 12}}, {{20, 20, 60}, {22, 19, 59}},  // C ranks first, M falls
+                                                                     // behind Y
+        {{30, 40, 30}, {29, 39, 32}}, {{100, 0, 0}, {98, 1, 1}},    {{0, 100, 0}, {1, 98, 1}},
+        {{0, 0, 100}, {1, 1, 98}},    {{0, 0, 0}, {-1, -1, 2}}};
+    for (const auto& [mix, shifted] : cases) {
+        EXPECT_EQ(mix_cambio_altezza(mix), shifted) << mix.M << " " << mix.Y << " " << mix.C;
+    }
+}
+
+TEST(LayerTableTest, KeepsTheLastMixOfEachToolAndCarriesItUpward) {
+    const Toolpath toolpath =
+        toolpathOfLines("",
+                   {pointOf(-2, 0, {30, 40, 30}),  // raft: entry 0
+                    pointOf(-1, 1, {25, 25, 50}), pointOf(0, 0, {60, 30, 10}),
+                    pointOf(0, 0, {50, 50, 0}),                              // the last one wins
+                    pointOf(2, 0, {20, 20, 60}), pointOf(9, 1, {1, 2, 3})},  // past the table
+                   3);
+    const std::vector<ordine_layer> table = tabella_layer(toolpath);
+    ASSERT_EQ(table.size(), 5u);
+    const std::vector<coloreMYC> e0{
+        {50, 50, 0}, {50, 50, 0}, {20, 20, 60}, {20, 20, 60}, {20, 20, 60}};
+    for (std::size_t entry = 0; entry < table.size(); ++entry) {
+        EXPECT_EQ(table[entry].E[0], e0[entry]) << entry;
+        EXPECT_EQ(table[entry].E[1], (coloreMYC{25, 25, 50})) << entry;
+    }
+}
+
+TEST(LayerTableTest, ToolsWithoutPointsPrintTheirStartColour) {
+    const std::vector<ordine_layer> table = tabella_layer(toolpathOfLines("", {}, 0));
+    ASSERT_EQ(table.size(), 2u);
+    for (const ordine_layer& entry : table) {
+        EXPECT_EQ(entry.E[0], base_rosso);
+        EXPECT_EQ(entry.E[1], base_giallo);
+    }
+}
+
+// Layer table entry 0: E0 100, 0, 0 and E1 25, 25, 50; entry 1: E0 60, 30, 10 and E1 0, 0, 100.
+TEST(WriterTest, InsertsMixesIntoTwoToolLayers) {
+    const Toolpath toolpath = toolpathOfLines(
+        "G28\nT0\n;LAYER:0\nG0 F600 X10 Y10 Z0.3\nG1 X20 Y10 E1\nG1 F600 Z0.5\nT1\n"
+        "G1 X10 Y20 E2\n;LAYER:1\nG0 X10 Y10 Z0.5\nG1 X20 Y10 E3 Z0.5\nT0\nG1 X30 Y10 E4 Z0.7\n",
+        {pointOf(0, 0, {100, 0, 0}), pointOf(0, 1, {25, 25, 50}), pointOf(1, 0, {60, 30, 10}),
+         pointOf(1, 1, {0, 0, 100})},
+        1);
+    EXPECT_EQ(writtenLines(toolpath), (Lines{"G28",
+                                             "T0",
+                                             ";LAYER:0",
+                                             "G0 F600 X10 Y10 Z0.3",
+                                             "M163 S0 P1.0",
+                                             "M163 S1 P0.0",
+                                             "M163 S2 P0.0",
+                                             "M164 S0",
+                                             "G1 X20 Y10 E1",
+                                             "G1 F600 Z0.5",
+                                             "M163 S0 P0.98",
+                                             "M163 S1 P0.01",
+                                             "M163 S2 P0.01",
+                                             "M164 S0",
+                                             "M163 S0 P0.25",
+                                             "M163 S1 P0.25",
+                                             "M163 S2 P0.5",
+                                             "M164 S0",
+                                             ";T1",
+                                             "G1 X10 Y20 E2",
+                                             ";LAYER:1",
+                                             "G0 X10 Y10 Z0.5",
+                                             "M163 S0 P0.0",
+                                             "M163 S1 P0.0",
+                                             "M163 S2 P1.0",
+                                             "M164 S0",
+                                             "G1 X20 Y10 E3 Z0.5",
+                                             "M163 S0 P0.0",
+                                             "M163 S1 P0.0",
+                                             "M163 S2 P1.0",
+                                             "M164 S0",
+                                             "M163 S0 P0.6",
+                                             "M163 S1 P0.3",
+                                             "M163 S2 P0.1",
+                                             "M164 S0",
+                                             ";T0",
+                                             "G1 X30 Y10 E4 Z0.7",
+                                             "M163 S0 P0.59",
+                                             "M163 S1 P0.29",
+                                             "M163 S2 P0.12",
+                                             "M164 S0"}));
+}
+
+struct CopyCase {
+    std::string name;
+    std::string input;
+    Lines output;  // each mix block as "mix <S0> <S1> <S2>"
+};
+
+class CopyRuleTest : public testing::TestWithParam<CopyCase> {};
+
+// Table entry 0: T0 60, 30, 10 and T1 0, 0, 100; entries 1 to 3: T0 20, 20, 60 and T1 0, 0, 100.
+TEST_P(CopyRuleTest, CopiesEveryLineWithItsMixBlocks) {
+    const Toolpath toolpath = toolpathOfLines(
+        GetParam().input,
+        {pointOf(0, 0, {60, 30, 10}), pointOf(0, 1, {0, 0, 100}), pointOf(1, 0, {20, 20, 60})}, 2);
+    EXPECT_EQ(withMixesCollapsed(writtenLines(toolpath)), GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CopyRuleTest,
+    testing::Values(CopyCase{"HeightBeforeOtherWords",
+                             ";LAYER:0\nG1 Z0.5 F300\n",
+                             {";LAYER:0", "G1 Z0.5 F300", "mix 0.59 0.29 0.12"}},
+                    CopyCase{"IntegralHeights",
+                             ";LAYER:0\nG0 Z1\nG1 X5 Z1.0\nG1 X6 Z2\n",
+                             {";LAYER:0", "G0 Z1", "mix 0.6 0.3 0.1", "G1 X5 Z1.0",
+                              "mix 0.6 0.3 0.1", "G1 X6 Z2", "mix 0.59 0.29 0.12"}},
+                    CopyCase{"MovesWithoutHeightOrWithAComment",
+                             ";LAYER:0\nG1 X5 Y5\nG0 Z0.3 ; travel\nG1 Z0.4;\nM117 Z0.5\n",
+                             {";LAYER:0", "G1 X5 Y5", "G0 Z0.3 ; travel", "G1 Z0.4;", "M117 Z0.5"}},
+                    CopyCase{"OnlyLayerCommentsAreLayers",
+                             ";LAYER:1 end\nM117 LAYER x\nG0 Z0.3\n",
+                             {";LAYER:1 end", "M117 LAYER x", "G0 Z0.3", "mix 0.2 0.2 0.6"}},
+                    CopyCase{"BeforeTheFirstLayer",
+                             "T0\nG0 Z0.3\n;RAFT\nT1\n",
+                             {"T0", "G0 Z0.3", "mix 0.6 0.3 0.1", ";RAFT", "T1"}},
+                    CopyCase{"RaftLayerPausesTheMixes",
+                             ";LAYER:0\nT1\n;LAYER:-1\nG0 Z0.3\nT0\n;LAYER:1\nT0\n",
+                             {";LAYER:0", "mix 0.0 0.0 1.0", ";T1", ";LAYER:-1", "G0 Z0.3", "T0",
+                              ";LAYER:1", "mix 0.2 0.2 0.6", ";T0"}},
+                    CopyCase{"LayerPastTheTable",
+                             ";LAYER:0\nT1\n;LAYER_COUNT:80\nG0 Z0.3\nT0\n",
+                             {";LAYER:0", "mix 0.0 0.0 1.0", ";T1", ";LAYER_COUNT:80", "G0 Z0.3",
+                              "mix 0.0 0.0 1.0", "mix 0.2 0.2 0.6", ";T0"}},
+                    CopyCase{"NoMixChosenYet",
+                             ";LAYER_COUNT:80\nG0 Z0.3\nG1 Z0.4\n",
+                             {";LAYER_COUNT:80", "G0 Z0.3", "mix 1.0 0.0 0.0", "G1 Z0.4",
+                              "mix 0.98 0.01 0.01"}},
+                    CopyCase{
+                        "LineBytesKept", "G1 X1 ;\xe8\x01\r\r\n\n", {"G1 X1 ;\xe8\x01\r", ""}}),
+    [](const auto& info) { return info.param.name; });
+
+// Separators for a locale that writes decimal commas.
+struct DecimalComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST(WriterTest, WritesDecimalPointsUnderADecimalCommaLocale) {
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    const Toolpath toolpath =
+        toolpathOfLines(";LAYER:0\nG0 Z0.3\n", {pointOf(0, 0, {12.5, 37.5, 50})}, 0);
+    const Lines written = withMixesCollapsed(writtenLines(toolpath));
+    std::locale::global(previous);
+    EXPECT_EQ(written, (Lines{";LAYER:0", "G0 Z0.3", "mix 0.125 0.375 0.5"}));
+}
+
+}  // namespace
+}  // namespace velmira
