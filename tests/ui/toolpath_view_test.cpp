@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "gcode/reader.h"
 #include "preview/gl/pan_animator.h"
 #include "preview/gl/toolpath_view.h"
 
@@ -18,6 +19,7 @@ public:
     Q_ENUM(Cambio)
 
 private slots:
+    void showsTheLoadedVaseInRedOverTheBackground();
     void frameMatchesAFreshView_data();
     void frameMatchesAFreshView();
     void stepsMoveOneUnitEach();
@@ -62,6 +64,31 @@ void mostra(ToolpathView& vista) {
 }
 
 }  // namespace
+
+void ToolpathViewTest::showsTheLoadedVaseInRedOverTheBackground() {
+    const Toolpath vaso = carica_gcode(VELMIRA_FIXTURES "/vase.gcode");
+    ParametriAnteprima parametri;
+    parametri.a_layer = vaso.ultimo_layer;
+
+    ToolpathView vista;
+    vista.setToolpath(vaso.punti);
+    vista.setPreviewSource([&parametri] { return parametri; });
+    RigTelecamera camera;
+    camera.reset_view();
+    vista.setCamera(camera);
+    vista.resize(480, 320);
+    vista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vista));
+
+    const QImage frame = vista.grabFramebuffer();
+    const QRgb sfondo = qRgb(0x64, 0x95, 0xED);
+    QCOMPARE(frame.pixel(0, 0), sfondo);
+    int rossi = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            rossi += frame.pixel(x, y) == qRgb(255, 0, 0);
+    QVERIFY2(rossi > 500, qPrintable(QString("%1 red pixels").arg(rossi)));
+}
 
 void ToolpathViewTest::frameMatchesAFreshView_data() {
     QTest::addColumn<Cambio>("cambio");
