@@ -67,9 +67,13 @@ void StrisceVisibili(benchmark::State& state) {
     conta(state, p.size());
 }
 
-BENCHMARK(FrameCompleto)->Arg(1'000'000)->Arg(4'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ColoriAnteprima)->Arg(1'000'000)->Arg(4'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(StrisceVisibili)->Arg(1'000'000)->Arg(4'000'000)->Unit(benchmark::kMillisecond);
+void configura(benchmark::internal::Benchmark* b) {
+    b->Arg(1'000'000)->Arg(4'000'000)->Unit(benchmark::kMillisecond)->Repetitions(3);
+}
+
+BENCHMARK(FrameCompleto)->Apply(configura);
+BENCHMARK(ColoriAnteprima)->Apply(configura);
+BENCHMARK(StrisceVisibili)->Apply(configura);
 
 }  // namespace
 }  // namespace velmira::bench

@@ -1,5 +1,6 @@
 #include "confronto.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velmira::bench {
@@ -11,8 +12,15 @@ void ConfrontoReporter::ReportRuns(const std::vector<Run>& runs) {
         const auto segmenti = run.counters.find("segmenti");
         const double millisecondi =
             run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        misure_.push_back({run.run_name.function_name, run.run_name.args, millisecondi,
-                           segmenti == run.counters.end() ? 0.0 : segmenti->second.value});
+        const Misura misura{run.run_name.function_name, run.run_name.args, millisecondi,
+                            segmenti == run.counters.end() ? 0.0 : segmenti->second.value};
+        const auto stessa = std::find_if(misure_.begin(), misure_.end(), [&](const Misura& m) {
+            return m.nome == misura.nome && m.argomenti == misura.argomenti;
+        });
+        if (stessa == misure_.end())
+            misure_.push_back(misura);
+        else if (misura.millisecondi < stessa->millisecondi)
+            *stessa = misura;
     }
 }
 
@@ -21,7 +29,7 @@ void ConfrontoReporter::Finalize() {
     for (const Misura& m : misure_)
         if (m.nome == baseline_) baseline[m.argomenti] = m.millisecondi;
 
-    std::printf("\n%-36s %12s %14s %16s\n", "benchmark", "ms", "ms/million",
+    std::printf("\n%-36s %12s %14s %16s\n", "benchmark (fastest run)", "ms", "ms/million",
                 ("vs " + baseline_).c_str());
     for (const Misura& m : misure_) {
         const std::string nome = m.nome + "/" + m.argomenti;

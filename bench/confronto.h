@@ -11,7 +11,9 @@ namespace velmira::bench {
 // The console table, then every benchmark against the baseline run with the
 // same arguments in this same run, and its time per million segments (from
 // the "segmenti" counter each benchmark sets). Times measured on a shared
-// machine drift; their ratio to a baseline measured alongside drifts less.
+// machine drift: of several repetitions the fastest counts, as the one the
+// other work on the machine disturbed least, and ratios to a baseline
+// measured alongside drift less than the times themselves.
 class ConfrontoReporter : public benchmark::ConsoleReporter {
 public:
     explicit ConfrontoReporter(std::string baseline) : baseline_(std::move(baseline)) {}
@@ -28,7 +30,7 @@ private:
     };
 
     std::string baseline_;
-    std::vector<Misura> misure_;
+    std::vector<Misura> misure_;  // the fastest repetition of each, in running order
 };
 
 // Runs the benchmarks selected on the command line with that reporter.

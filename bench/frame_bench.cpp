@@ -99,7 +99,7 @@ void CambioRange(benchmark::State& state) {
 }
 
 void configura(benchmark::internal::Benchmark* b) {
-    b->Arg(1'000'000)->Arg(4'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Arg(1'000'000)->Arg(4'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 }
 
 BENCHMARK(VboSemplice)->Apply(configura);
