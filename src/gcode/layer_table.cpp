@@ -1,6 +1,7 @@
 #include "gcode/layer_table.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace velmira {
@@ -19,7 +20,7 @@ std::vector<ordine_layer> tabella_layer(const Toolpath& toolpath) {
     for (std::size_t entry = 0; entry < length; ++entry) {
         for (std::size_t tool = 0; tool < 2; ++tool) {
             if (lastOfLayer[entry][tool]) carried[tool] = *lastOfLayer[entry][tool];
-            table[entry].E[tool] = carried[tool];
+            mixOfTool(table[entry], static_cast<std::uint8_t>(tool)) = carried[tool];
         }
     }
     return table;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "model/records.h"
@@ -8,10 +8,18 @@
 
 namespace velmira {
 
-// The mix each tool prints with in one layer: E[0] for T0, E[1] for T1.
+// The mix each tool prints with in one layer.
 struct ordine_layer {
-    std::array<coloreMYC, 2> E;
+    coloreMYC E0;  // tool T0
+    coloreMYC E1;  // tool T1
 };
+
+inline coloreMYC& mixOfTool(ordine_layer& entry, std::uint8_t tool) {
+    return tool == 0 ? entry.E0 : entry.E1;
+}
+inline const coloreMYC& mixOfTool(const ordine_layer& entry, std::uint8_t tool) {
+    return tool == 0 ? entry.E0 : entry.E1;
+}
 
 // One entry per layer 0..L + 1, from the last point of each tool in that
 // layer; raft layers count as layer 0. A tool with no point in a layer keeps

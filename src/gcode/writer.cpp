@@ -55,11 +55,11 @@ class MixingCopy {
             // A header count can name a layer past the table; it reads the last entry.
             const std::size_t entry =
                 std::min(static_cast<std::size_t>(lastLayer_), table_.size() - 1);
-            mix_ = table_[entry].E[tool_];
+            mix_ = mixOfTool(table_[entry], tool_);
             if (commentOut) mixBlock(currentMix());
         }
         if (line.find("RAFT") != std::string_view::npos) {
-            mix_ = table_[0].E[tool_];
+            mix_ = mixOfTool(table_[0], tool_);
             mixBlock(currentMix());
         }
 
@@ -77,7 +77,8 @@ class MixingCopy {
         if (number < 0) return;  // a raft layer: no mixes until the next layer
         lastLayer_ = number;
         // A layer past the table (a header count) keeps the mix it finds.
-        if (static_cast<std::size_t>(number) < table_.size()) mix_ = table_[number].E[tool_];
+        if (static_cast<std::size_t>(number) < table_.size())
+            mix_ = mixOfTool(table_[number], tool_);
     }
 
     void afterMove(std::string_view line) {

@@ -57,8 +57,8 @@ TEST(LayerTableTest, KeepsTheLastMixOfEachToolAndCarriesItUpward) {
     const std::vector<coloreMYC> e0{
         {50, 50, 0}, {50, 50, 0}, {20, 20, 60}, {20, 20, 60}, {20, 20, 60}};
     for (std::size_t entry = 0; entry < table.size(); ++entry) {
-        EXPECT_EQ(table[entry].E[0], e0[entry]) << entry;
-        EXPECT_EQ(table[entry].E[1], (coloreMYC{25, 25, 50})) << entry;
+        EXPECT_EQ(table[entry].E0, e0[entry]) << entry;
+        EXPECT_EQ(table[entry].E1, (coloreMYC{25, 25, 50})) << entry;
     }
 }
 
@@ -66,8 +66,8 @@ TEST(LayerTableTest, ToolsWithoutPointsPrintTheirStartColour) {
     const std::vector<ordine_layer> table = tabella_layer(toolpathOfLines("", {}, 0));
     ASSERT_EQ(table.size(), 2u);
     for (const ordine_layer& entry : table) {
-        EXPECT_EQ(entry.E[0], base_rosso);
-        EXPECT_EQ(entry.E[1], base_giallo);
+        EXPECT_EQ(entry.E0, base_rosso);
+        EXPECT_EQ(entry.E1, base_giallo);
     }
 }
 
