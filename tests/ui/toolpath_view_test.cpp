@@ -19,7 +19,7 @@ public:
     Q_ENUM(Cambio)
 
 private slots:
-    void showsTheLoadedVaseInRedOverTheBackground();
+    void showsTheLoadedVaseInRedOnTheGrid();
     void frameMatchesAFreshView_data();
     void frameMatchesAFreshView();
     void stepsMoveOneUnitEach();
@@ -65,29 +65,39 @@ void mostra(ToolpathView& vista) {
 
 }  // namespace
 
-void ToolpathViewTest::showsTheLoadedVaseInRedOverTheBackground() {
+// As the window shows it: Qt composes the view's frame into the window by
+// its alpha, so a translucent grid line would let the window show through.
+void ToolpathViewTest::showsTheLoadedVaseInRedOnTheGrid() {
     const Toolpath vaso = carica_gcode(VELMIRA_FIXTURES "/vase.gcode");
     ParametriAnteprima parametri;
     parametri.a_layer = vaso.ultimo_layer;
 
-    ToolpathView vista;
-    vista.setToolpath(vaso.punti);
-    vista.setPreviewSource([&parametri] { return parametri; });
+    QWidget finestra;
+    auto* vista = new ToolpathView(&finestra);
+    vista->setToolpath(vaso.punti);
+    vista->setPreviewSource([&parametri] { return parametri; });
     RigTelecamera camera;
     camera.reset_view();
-    vista.setCamera(camera);
-    vista.resize(480, 320);
-    vista.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&vista));
+    vista->setCamera(camera);
+    vista->resize(480, 320);
+    finestra.resize(480, 320);
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
 
-    const QImage frame = vista.grabFramebuffer();
-    const QRgb sfondo = qRgb(0x64, 0x95, 0xED);
-    QCOMPARE(frame.pixel(0, 0), sfondo);
-    int rossi = 0;
+    const QImage frame = finestra.grab().toImage();
+    const QColor sfondo(0x64, 0x95, 0xED);
+    QCOMPARE(frame.pixelColor(0, 0), sfondo);
+    int rossi = 0, griglia = 0, schiariti = 0;
     for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x)
-            rossi += frame.pixel(x, y) == qRgb(255, 0, 0);
+        for (int x = 0; x < frame.width(); ++x) {
+            const QColor c = frame.pixelColor(x, y);
+            rossi += c == QColor(255, 0, 0);
+            griglia += c.red() < sfondo.red() && c.green() < sfondo.green() && c.blue() < sfondo.blue();
+            schiariti += c.red() > sfondo.red() && c.green() > sfondo.green() && c.blue() > sfondo.blue();
+        }
     QVERIFY2(rossi > 500, qPrintable(QString("%1 red pixels").arg(rossi)));
+    QVERIFY2(griglia > 500, qPrintable(QString("%1 grid pixels").arg(griglia)));
+    QCOMPARE(schiariti, 0);
 }
 
 void ToolpathViewTest::frameMatchesAFreshView_data() {

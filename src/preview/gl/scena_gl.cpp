@@ -167,9 +167,10 @@ void ScenaGl::disegna(const Matrice4& print_in_clip) {
     }
 
     // The grid goes last and blends over what it crosses, without hiding
-    // anything behind its translucent lines.
+    // anything behind its translucent lines. The frame stays opaque: the
+    // window composes it as premultiplied, and would show through otherwise.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(vao_griglia_);
     glDrawArrays(GL_LINES, 0, numero_vertici_griglia_);
