@@ -19,8 +19,8 @@ class ScenaGl;
 // data: the points, the preview's inputs and the camera pose. Colours and the
 // visible strips are rebuilt only when their inputs change, so every frame
 // shows what recomputing the whole preview would at the cost of a redraw.
-// Mouse input is passed on as signals; turning and zooming belong to the
-// window, which owns the drag anchor.
+// Mouse input is passed on as signals: the window's handlers turn and zoom by
+// setting a new camera pose.
 class ToolpathView : public QOpenGLWidget {
     Q_OBJECT
 
