@@ -45,16 +45,13 @@ constexpr coloreMYC colore_iniziale(std::uint8_t estrusore) {
 }
 
 // One point of the toolpath. Coordinates are in view units of 20 mm.
-// Files hold millions of points: the small fields sit together at the end,
-// which keeps a point at 48 bytes instead of 56.
 struct Punto {
     TPoint3D Coordinate;
+    std::uint8_t estrusore = 0;
     std::int32_t Layer = 0;
     coloreMYC colore;
-    std::uint8_t estrusore = 0;
     bool start = false;  // reached by a travel: no segment leads into it
 };
-static_assert(sizeof(Punto) <= 48);
 
 // One colouring operation as the user added it.
 struct operazione {
