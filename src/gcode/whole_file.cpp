@@ -9,7 +9,7 @@
 
 namespace velmira {
 
-std::string readWholeFile(const std::filesystem::path& file) {
+ByteBuffer readWholeFile(const std::filesystem::path& file) {
     // Asked first because opening a folder succeeds and only reading fails.
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
@@ -19,7 +19,7 @@ std::string readWholeFile(const std::filesystem::path& file) {
                                                                  &std::fclose);
     if (!stream) throw fileError(file, errno);
 
-    std::string bytes(static_cast<std::size_t>(size), '\0');
+    ByteBuffer bytes(static_cast<std::size_t>(size));
     const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), stream.get());
     if (std::ferror(stream.get())) throw fileError(file, errno);
     // A slicer still writing the file would otherwise give a silently cut copy.

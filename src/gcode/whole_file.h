@@ -1,12 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+
+#include "model/byte_buffer.h"
 
 namespace velmira {
 
 // The bytes of a regular file, in one allocation of the file's size.
 // Throws GcodeError "<file>: <reason>" when it cannot be read.
-std::string readWholeFile(const std::filesystem::path& file);
+ByteBuffer readWholeFile(const std::filesystem::path& file);
 
 }  // namespace velmira

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "model/huge_pages.h"
+
 namespace velmira {
 namespace {
 
@@ -21,15 +23,26 @@ std::size_t countLineFeeds(const char* bytes, std::size_t size) {
     return count;
 }
 
+ByteBuffer copyOf(std::string_view bytes) {
+    ByteBuffer copy(bytes.size());
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    return copy;
+}
+
 }  // namespace
 
-GcodeText::GcodeText(std::string bytes) : bytes_(std::move(bytes)) {
-    if (bytes_.empty()) return;
+GcodeText::GcodeText(std::string_view bytes) : GcodeText(copyOf(bytes)) {}
+
+GcodeText::GcodeText(ByteBuffer bytes) : bytes_(std::move(bytes)) {
+    if (bytes_.size() == 0) return;
     const char* const begin = bytes_.data();
     const char* const end = begin + bytes_.size();
     // Counting first keeps the offsets at their final size: no regrowth peak,
     // and the loop below writes them without push_back's checks.
-    starts_.resize(countLineFeeds(begin, bytes_.size()) + 2);
+    const std::size_t offsets = countLineFeeds(begin, bytes_.size()) + 2;
+    starts_.reserve(offsets);
+    adviseHugePages(starts_.data(), offsets * sizeof(std::uint64_t));
+    starts_.resize(offsets);
     std::uint64_t* next = starts_.data();
     *next++ = 0;
     for (const char* p = begin; p != end;) {
@@ -42,13 +55,14 @@ GcodeText::GcodeText(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 std::string_view GcodeText::operator[](std::size_t index) const {
+    const char* const bytes = bytes_.data();
     std::size_t first = starts_[index];
     std::size_t last = starts_[index + 1];
-    if (last > first && bytes_[last - 1] == '\n') {
+    if (last > first && bytes[last - 1] == '\n') {
         --last;
-        if (last > first && bytes_[last - 1] == '\r') --last;
+        if (last > first && bytes[last - 1] == '\r') --last;
     }
-    return std::string_view(bytes_).substr(first, last - first);
+    return std::string_view(bytes + first, last - first);
 }
 
 }  // namespace velmira

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/byte_buffer.h"
 
 namespace velmira {
 
@@ -15,14 +16,16 @@ namespace velmira {
 class GcodeText {
 public:
     GcodeText() = default;
-    explicit GcodeText(std::string bytes);
+    explicit GcodeText(ByteBuffer bytes);
+    // Copies the text: for texts built in memory rather than read from a file.
+    explicit GcodeText(std::string_view bytes);
 
     std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
     bool empty() const { return size() == 0; }
     std::string_view operator[](std::size_t index) const;
 
 private:
-    std::string bytes_;
+    ByteBuffer bytes_;
     std::vector<std::uint64_t> starts_;  // each line's first byte, then the end
 };
 
