@@ -1,5 +1,6 @@
 #include "gcode/move_words.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -17,7 +18,14 @@ namespace {
 constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Where a word ends: at a blank, at the comment, or at the end of the line.
-constexpr bool endsWord(char c) { return isBlank(c) || c == ';'; }
+// A table makes it one test per byte: the words a move skips (its E and F)
+// are much of its text.
+constexpr auto kEndsWord = [] {
+    std::array<bool, 256> ends{};
+    ends[' '] = ends['\t'] = ends[';'] = true;
+    return ends;
+}();
+constexpr bool endsWord(char c) { return kEndsWord[static_cast<unsigned char>(c)]; }
 
 const char* skipBlanks(const char* p, const char* end) {
     while (p != end && isBlank(*p)) ++p;
