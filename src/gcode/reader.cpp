@@ -9,7 +9,6 @@
 #include "gcode/layer_line.h"
 #include "gcode/move_words.h"
 #include "gcode/whole_file.h"
-#include "model/huge_pages.h"
 
 namespace velmira {
 namespace {
@@ -41,7 +40,6 @@ class ToolpathReader {
     explicit ToolpathReader(std::size_t maxPoints) {
         toolpath_.num_estrusori = 1;
         toolpath_.punti.reserve(maxPoints);
-        adviseHugePages(toolpath_.punti.data(), maxPoints * sizeof(Punto));
     }
 
     void read(std::string_view line) {

@@ -7,12 +7,11 @@
 namespace velmira {
 
 // A block of bytes left uninitialised until its owner fills it: a file of
-// 100 MB read into a zero-filled string is written twice, and its pages are
-// faulted in by the zeroing, before any huge-page advice could apply.
+// 100 MB read into a zero-filled string would be written twice.
 class ByteBuffer {
   public:
     ByteBuffer() = default;
-    explicit ByteBuffer(std::size_t size);
+    explicit ByteBuffer(std::size_t size) : bytes_(new char[size]), size_(size) {}
     ByteBuffer(ByteBuffer&& other) noexcept
         : bytes_(std::move(other.bytes_)), size_(std::exchange(other.size_, 0)) {}
     ByteBuffer& operator=(ByteBuffer&& other) noexcept {

@@ -1,8 +1,7 @@
 #include "model/gcode_text.h"
 
+#include <algorithm>
 #include <cstring>
-
-#include "model/huge_pages.h"
 
 namespace velmira {
 namespace {
@@ -25,7 +24,7 @@ std::size_t countLineFeeds(const char* bytes, std::size_t size) {
 
 ByteBuffer copyOf(std::string_view bytes) {
     ByteBuffer copy(bytes.size());
-    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), copy.data());
     return copy;
 }
 
@@ -39,10 +38,7 @@ GcodeText::GcodeText(ByteBuffer bytes) : bytes_(std::move(bytes)) {
     const char* const end = begin + bytes_.size();
     // Counting first keeps the offsets at their final size: no regrowth peak,
     // and the loop below writes them without push_back's checks.
-    const std::size_t offsets = countLineFeeds(begin, bytes_.size()) + 2;
-    starts_.reserve(offsets);
-    adviseHugePages(starts_.data(), offsets * sizeof(std::uint64_t));
-    starts_.resize(offsets);
+    starts_.resize(countLineFeeds(begin, bytes_.size()) + 2);
     std::uint64_t* next = starts_.data();
     *next++ = 0;
     for (const char* p = begin; p != end;) {
