@@ -18,48 +18,13 @@
 #include "ui/colour_patch.h"
 #include "ui/float_slider.h"
 #include "ui/main_window.h"
-#include "ui/opengl_format.h"
+#include "window_test.h"
 
 using namespace velmira;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(VELMIRA_FIXTURES);
-
-// Answers the window's dialogs as a test tells it to.
-class ScriptedDialogs : public Dialogs {
-public:
-    QString openAnswer;
-    QString saveAnswer;
-    QStringList errors;
-
-    QString openFileName(QWidget*) override { return openAnswer; }
-    QString saveFileName(QWidget*) override { return saveAnswer; }
-    void showError(QWidget*, const QString& message) override { errors << message; }
-};
-
-// Records each text that the busy label was painted with.
-class PaintedTexts : public QObject {
-public:
-    explicit PaintedTexts(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == label_ && event->type() == QEvent::Paint) texts << label_->text();
-        return false;
-    }
-
-private:
-    QLabel* label_;
-};
-
 QColor screenColour(const coloreMYC& mix) { return QColor::fromRgba(MYCToAlphaColor(mix, Tavolozza::RYB)); }
-
-QByteArray readAll(const QString& fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString& fileName, const QByteArray& bytes) {
     QFile file(fileName);
@@ -69,13 +34,10 @@ void writeFile(const QString& fileName, const QByteArray& bytes) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void opensAsDesigned();
     void startsWithTheDesignTexts_data();
     void startsWithTheDesignTexts();
@@ -91,35 +53,7 @@ private slots:
     void failedLoadKeepsThePreviousFile_data();
     void failedLoadKeepsThePreviousFile();
     void saveWritesWhatTheCoreWrites();
-
-private:
-    template <typename Control>
-    Control* control(const char* name) const {
-        auto* found = window->findChild<Control*>(QString::fromLatin1(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
-    }
-    void loadFixture(const char* name);
-
-    ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<TForm1> window;
 };
-
-void MainWindowTest::init() {
-    auto scripted = std::make_unique<ScriptedDialogs>();
-    dialogs = scripted.get();
-    window = std::make_unique<TForm1>(std::move(scripted));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-}
-
-void MainWindowTest::cleanup() { window.reset(); }
-
-void MainWindowTest::loadFixture(const char* name) {
-    dialogs->openAnswer = kFixtures + '/' + QString::fromLatin1(name);
-    window->loadClick();
-    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
-}
 
 void MainWindowTest::opensAsDesigned() {
     QCOMPARE(window->objectName(), QStringLiteral("Form1"));
@@ -219,7 +153,7 @@ void MainWindowTest::loadSpansTheFileAndItsTools() {
     const auto* painted = new PaintedTexts(control<QLabel>("Label16"));
     loadFixture(qPrintable(fixture));
 
-    const int last = carica_gcode((kFixtures + '/' + fixture).toStdString()).ultimo_layer;
+    const int last = carica_gcode(fixturePath(fixture).toStdString()).ultimo_layer;
     const auto* bar_da = control<FloatSlider>("bar_da");
     const auto* bar_A = control<FloatSlider>("bar_A");
     QCOMPARE(bar_da->maximum(), last - 1.0);
@@ -333,10 +267,8 @@ void MainWindowTest::saveWritesWhatTheCoreWrites() {
 }
 
 int main(int argc, char* argv[]) {
-    useOpenGL33Core();
-    QApplication application(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    MainWindowTest tests;
+    return runWindowTests(tests, argc, argv);
 }
 
 #include "main_window_test.moc"
