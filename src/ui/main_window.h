@@ -44,6 +44,14 @@ public slots:
     void loadClick();
     void SalvaClick();
 
+    // Layer range, mode and gradient tool of the operation being edited.
+    void bar_daChange();
+    void bar_AChange();
+    void Edit2ChangeTracking();
+    void Edit3ChangeTracking();
+    void Check_gradienteChange();
+    void Combo_estrusoreClosePopup();
+
 private:
     // Each lays out one area of the window with the controls' first states.
     void createTopBand();
@@ -58,6 +66,16 @@ private:
     void paintSwatches();
     // Every handler that changes what the view shows ends here.
     void redrawView();
+
+    // Range editor helpers: the boxes follow the bars, the bars follow a
+    // typed pair, and a box whose text the bars do not show is marked.
+    void moveBarsToTypedRange();
+    void showRangeInBoxes();
+    void markLayerBoxes();
+
+    // The colour bars show `mix`; the labels follow with etichetta.
+    void showColourInBars(const coloreMYC& mix);
+    void etichetta();
 
     Tavolozza tavolozza() const;
     QColor screenColour(const coloreMYC& mix) const;
