@@ -9,6 +9,7 @@
 #include "colour/mixing.h"
 #include "colour/strip.h"
 #include "model/working_state.h"
+#include "operations/operation_list.h"
 #include "ui/dialogs.h"
 
 class QCheckBox;
@@ -52,6 +53,13 @@ public slots:
     void Check_gradienteChange();
     void Combo_estrusoreClosePopup();
 
+    // The operation list.
+    void AggiungiClick();
+    void ModificaClick();
+    void rimuoviClick();
+    void svuotaClick();
+    void list_operazioniItemClick();
+
 private:
     // Each lays out one area of the window with the controls' first states.
     void createTopBand();
@@ -76,6 +84,11 @@ private:
     // The colour bars show `mix`; the labels follow with etichetta.
     void showColourInBars(const coloreMYC& mix);
     void etichetta();
+
+    // The operation the editor controls describe.
+    SceltaOperazione sceltaCorrente() const;
+    // The selected line of list_operazioni, or -1.
+    int selectedLine() const;
 
     Tavolozza tavolozza() const;
     QColor screenColour(const coloreMYC& mix) const;
