@@ -12,22 +12,6 @@
 
 using namespace velmira;
 
-namespace {
-
-class PaintCount : public QObject {
-  public:
-    explicit PaintCount(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
-
-}  // namespace
-
 // The layer range, the mode and the gradient tool, driven through the
 // window's own bars, boxes and check box on dual.gcode (layers 0 to 59, two
 // tools).
@@ -292,9 +276,9 @@ void RangeEditorTest::viewFollowsEveryChange() {
     auto* Combo_estrusore = control<DropDownList>("Combo_estrusore");
     if (change == "tool list closed") Combo_estrusore->showPopup();
     auto* view = control<QWidget>("Viewport3D1");
-    const auto* painted = new PaintCount(view);
+    const auto* painted = new PaintedTexts(view);
     QTest::qWait(50);
-    const int before = painted->count;
+    const qsizetype before = painted->texts.size();
 
     if (change == "bar_da" || change == "bar_A") showLayer(bar(change), 30);
     if (change == "Edit2" || change == "Edit3") type(control<QLineEdit>(qPrintable(change)), "30");
@@ -303,7 +287,7 @@ void RangeEditorTest::viewFollowsEveryChange() {
     if (change == "tool list closed") Combo_estrusore->hidePopup();
     if (change == "tool by wheel") Combo_estrusore->setCurrentIndex(1);
 
-    QTRY_VERIFY(painted->count > before);
+    QTRY_VERIFY(painted->texts.size() > before);
 }
 
 int main(int argc, char* argv[]) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QEvent>
-#include <QLabel>
+#include <QWidget>
 #include <QObject>
 #include <QStringList>
 #include <memory>
@@ -23,22 +23,24 @@ class ScriptedDialogs : public Dialogs {
     void showError(QWidget*, const QString& message) override { errors << message; }
 };
 
-// Records each text that the busy label was painted with.
+// Records each paint of a widget with the text it showed: the busy label's
+// text, or an empty one for a widget without text, such as the 3D view.
 class PaintedTexts : public QObject {
   public:
-    explicit PaintedTexts(QLabel* label) : QObject(label), label_(label) {
-        label->installEventFilter(this);
+    explicit PaintedTexts(QWidget* widget) : QObject(widget), widget_(widget) {
+        widget->installEventFilter(this);
     }
     QStringList texts;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == label_ && event->type() == QEvent::Paint) texts << label_->text();
+        if (watched == widget_ && event->type() == QEvent::Paint)
+            texts << widget_->property("text").toString();
         return false;
     }
 
   private:
-    QLabel* label_;
+    QWidget* widget_;
 };
 
 // A file of tests/fixtures.
