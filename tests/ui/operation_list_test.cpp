@@ -61,6 +61,7 @@ class OperationListTest : public WindowTest {
     void actionsWithANonNumberChangeNothing();
     void loadBackRestoresTheEditor();
     void clickBelowTheLinesDoesNothing();
+    void keysLoadBackTheLineTheyReach();
     void savedGradientIsWhatTheCoreWrites();
 
   private:
@@ -340,6 +341,20 @@ void OperationListTest::clickBelowTheLinesDoesNothing() {
 
     verifyButtons(false, true);
     QVERIFY(!control<QCheckBox>("Check_gradiente")->isChecked());
+}
+
+// Modifica must act on the entry the editor shows, however its line was reached.
+void OperationListTest::keysLoadBackTheLineTheyReach() {
+    add(1, 5, true, 0);
+    add(10, 15, true, 0);
+    auto* list = control<QListWidget>("list_operazioni");
+    clickLine(0);
+
+    QTest::keyClick(list, Qt::Key_Down);
+
+    QCOMPARE(control<QLineEdit>("Edit2")->text(), QStringLiteral("10"));
+    QCOMPARE(control<QLineEdit>("Edit3")->text(), QStringLiteral("15"));
+    QVERIFY(control<QPushButton>("Modifica")->isEnabled());
 }
 
 void OperationListTest::savedGradientIsWhatTheCoreWrites() {
