@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 
+#include "colour/colour_editor.h"
 #include "colour/mixing.h"
 #include "colour/strip.h"
 #include "model/working_state.h"
 #include "operations/operation_list.h"
+#include "preview/anteprima.h"
 #include "ui/dialogs.h"
 
 class QCheckBox;
@@ -27,6 +30,7 @@ namespace velmira {
 class ColourPatch;
 class DropDownList;
 class FloatSlider;
+class PanAnimator;
 class ToolpathView;
 
 // The main window. Controls and handlers carry the names users and the
@@ -60,6 +64,27 @@ public slots:
     void svuotaClick();
     void list_operazioniItemClick();
 
+    // Colour editor.
+    void bar_rossoChange();
+    void bar_gialloChange();
+    void bar_bluChange();
+    void ComboColoreClosePopup();
+    void Colore_1MouseMove();
+    void Colore_2MouseMove();
+    void Colore_1MouseLeave();
+    void Colore_2MouseLeave();
+
+    // Colour strip and palette. One handler serves all 26 swatches; k is the
+    // swatch number, 1 for Rectangle1.
+    void color_barChange();
+    void Button1Click();
+    void Button8Click();
+    void RectangleMouseMove(int k);
+    void RectangleMouseLeave();
+    void RectangleDblClick(int k);
+    void RadioButton1Change();
+    void RadioButton2Change();
+
 private:
     // Each lays out one area of the window with the controls' first states.
     void createTopBand();
@@ -81,17 +106,41 @@ private:
     void showRangeInBoxes();
     void markLayerBoxes();
 
-    // The colour bars show `mix`; the labels follow with etichetta.
-    void showColourInBars(const coloreMYC& mix);
-    void etichetta();
-
     // The operation the editor controls describe.
     SceltaOperazione sceltaCorrente() const;
     // The selected line of list_operazioni, or -1.
     int selectedLine() const;
 
+    // 3D view navigation and the sensitivity control.
+    void connectViewNavigation();
+    ParametriAnteprima previewInputs() const;
+    void resetView();
+    void Viewport3D1MouseDown(Qt::MouseButtons buttons, QPointF at);
+    void Viewport3D1MouseMove(Qt::MouseButtons buttons, QPointF at);
+    void Viewport3D1MouseWheel(int wheelDelta);
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void bar_sensibilitaChange();
+    void Edit1ChangeTracking();
+
     Tavolozza tavolozza() const;
     QColor screenColour(const coloreMYC& mix) const;
+
+    // The colour editor: the working colours as numbers and patches, and the
+    // colour being edited as bar values.
+    void etichetta();
+    void showWorkingColours();
+    void loadEditedColour();
+    void barChange(MovedBar moved);
+    BarValues barValues() const;
+
+    // Makes the mix of swatch N + 1 the colour being edited.
+    void selezione_colore(int N);
+    void paintBaseBoxes();
+    void repaintColourDisplays();
 
     // Handlers end here: an error is shown to the user and the window goes on.
     void reportFailures(const std::function<void()>& action);
@@ -155,6 +204,7 @@ private:
     QToolButton* Button4;
     QToolButton* Button5;
     QLabel* Label16;
+    PanAnimator* panAnimator;
 
     // Below the view: sensitivity and the colour strip.
     QLabel* Label15;

@@ -9,10 +9,10 @@
 #include <algorithm>
 
 #include "ui/busy_label.h"
-#include "ui/colour_patch.h"
 #include "ui/drop_down_list.h"
 #include "ui/float_slider.h"
-#include "ui/layer_range.h"
+#include "ui/layer_bar.h"
+#include "ui/layer_text.h"
 #include "ui/main_window.h"
 
 namespace velmira {
@@ -111,16 +111,14 @@ void TForm1::list_operazioniItemClick() {
         {
             const QScopedValueRollback<bool> guard(aggiornamento, true);
             const operazione e = richiama(stato, static_cast<std::size_t>(k));
-            showLayer(bar_da, e.layer_inizio);
-            showLayer(bar_A, e.Layer_fine);
+            showLayer(*bar_da, e.layer_inizio);
+            showLayer(*bar_A, e.Layer_fine);
             // Switching the mode refills the combos, so their indices come after it.
             Check_gradiente->setChecked(e.checkGradiente);
             Combo_estrusore->setCurrentIndex(e.comboestrusore);
             ComboColore->setCurrentIndex(e.combocolore);
-            Colore_1->setColour(screenColour(stato.colore_uno));
-            Colore_2->setColour(screenColour(stato.colore_due));
-            showColourInBars(editedColour(stato, ComboColore->currentIndex()));
-            etichetta();
+            showWorkingColours();
+            loadEditedColour();
             showRangeInBoxes();
         }
         rimuovi->setEnabled(true);

@@ -3,11 +3,11 @@
 #include <QScopedValueRollback>
 #include <optional>
 
-#include "colour/colour_editor.h"
 #include "ui/combo_items.h"
 #include "ui/drop_down_list.h"
 #include "ui/float_slider.h"
-#include "ui/layer_range.h"
+#include "ui/layer_bar.h"
+#include "ui/layer_text.h"
 #include "ui/main_window.h"
 #include "ui/rejected_text.h"
 
@@ -19,7 +19,7 @@ namespace {
 QString layerBoxProblem(const QLineEdit* box, const FloatSlider* bar,
                         std::optional<std::int32_t> typed, std::optional<std::int32_t> da,
                         std::optional<std::int32_t> A) {
-    if (typed == shownLayer(bar)) return {};
+    if (typed == layerShown(*bar)) return {};
     if (!typed) return notAWholeNumber(box);
     if (!da || !A) return QStringLiteral("Manca un numero valido nell'altro campo");
     if (*da >= *A) return QStringLiteral("Da deve essere minore di A");
@@ -31,8 +31,8 @@ QString layerBoxProblem(const QLineEdit* box, const FloatSlider* bar,
 void TForm1::bar_daChange() {
     if (!aggiornamento) {
         const QScopedValueRollback<bool> guard(aggiornamento, true);
-        const std::int32_t start = shownLayer(bar_da);
-        if (start >= shownLayer(bar_A)) showLayer(bar_A, start + 1.0);
+        const std::int32_t start = layerShown(*bar_da);
+        if (start >= layerShown(*bar_A)) showLayer(*bar_A, start + 1.0);
         showRangeInBoxes();
     }
     // The view previews the range the bars show, so it follows them even
@@ -43,13 +43,13 @@ void TForm1::bar_daChange() {
 void TForm1::bar_AChange() {
     if (!aggiornamento) {
         const QScopedValueRollback<bool> guard(aggiornamento, true);
-        std::int32_t end = shownLayer(bar_A);
+        std::int32_t end = layerShown(*bar_A);
         // A range ends at layer 1 at the lowest, so that a start fits below it.
         if (end == 0) {
-            showLayer(bar_A, 1);
+            showLayer(*bar_A, 1);
             end = 1;
         }
-        if (end <= shownLayer(bar_da)) showLayer(bar_da, end - 1.0);
+        if (end <= layerShown(*bar_da)) showLayer(*bar_da, end - 1.0);
         showRangeInBoxes();
     }
     redrawView();
@@ -94,9 +94,7 @@ void TForm1::Check_gradienteChange() {
     redrawView();
 
     // Item 0 is colour 1 in both modes, so the editor shows colour 1 again.
-    const QScopedValueRollback<bool> guard(aggiornamento, true);
-    showColourInBars(stato.colore_uno);
-    etichetta();
+    loadEditedColour();
 }
 
 void TForm1::Combo_estrusoreClosePopup() { redrawView(); }
@@ -104,20 +102,13 @@ void TForm1::Combo_estrusoreClosePopup() { redrawView(); }
 void TForm1::moveBarsToTypedRange() {
     const QScopedValueRollback<bool> guard(aggiornamento, true);
     // Both texts are whole numbers here: read and checked, or corrected.
-    showLayer(bar_da, typedLayer(Edit2));
-    showLayer(bar_A, typedLayer(Edit3));
+    showLayer(*bar_da, typedLayer(Edit2));
+    showLayer(*bar_A, typedLayer(Edit3));
 }
 
 void TForm1::showRangeInBoxes() {
-    Edit2->setText(QString::number(shownLayer(bar_da)));
-    Edit3->setText(QString::number(shownLayer(bar_A)));
-}
-
-void TForm1::showColourInBars(const coloreMYC& mix) {
-    const BarValues bars = barsFromMix(mix);
-    bar_rosso->setValue(bars.rosso);
-    bar_giallo->setValue(bars.giallo);
-    bar_blu->setValue(bars.blu);
+    Edit2->setText(QString::number(layerShown(*bar_da)));
+    Edit3->setText(QString::number(layerShown(*bar_A)));
 }
 
 void TForm1::markLayerBoxes() {

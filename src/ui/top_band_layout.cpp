@@ -24,6 +24,8 @@ void TForm1::createTopBand() {
     RadioButton1 = createControl<QRadioButton>(this, "RadioButton1", {64, 81, 57, 19}, QStringLiteral("RYB"));
     RadioButton1->setChecked(true);
     RadioButton2 = createControl<QRadioButton>(this, "RadioButton2", {112, 80, 57, 19}, QStringLiteral("MYC"));
+    connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::RadioButton1Change);
+    connect(RadioButton2, &QRadioButton::toggled, this, &TForm1::RadioButton2Change);
 
     Check_gradiente =
         createControl<QCheckBox>(this, "Check_gradiente", {176, 80, 89, 19}, QStringLiteral("Gradiente"));
@@ -43,8 +45,6 @@ void TForm1::createTopBand() {
     Combo_estrusore = createControl<DropDownList>(this, "Combo_estrusore", {192, 120, 65, 22});
     Combo_estrusore->setEnabled(false);
     connect(Combo_estrusore, &DropDownList::popupClosed, this, &TForm1::Combo_estrusoreClosePopup);
-    // The wheel and the keys pick a tool without opening the list.
-    connect(Combo_estrusore, &QComboBox::currentIndexChanged, this, &TForm1::redrawView);
 
     Salva = createControl<QPushButton>(this, "Salva", {280, 112, 129, 22}, QStringLiteral("Salva Gcode"));
     Salva->setEnabled(false);

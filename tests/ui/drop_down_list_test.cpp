@@ -1,31 +1,59 @@
-#include "ui/drop_down_list.h"
-
+#include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "ui/drop_down_list.h"
 
 using velmira::DropDownList;
 
 class DropDownListTest : public QObject {
     Q_OBJECT
 
-  private slots:
-    void reportsOnlyAListThatWasOpen();
+private slots:
+    void reportsTheCloseWithThePickAlreadyCurrent_data();
+    void reportsTheCloseWithThePickAlreadyCurrent();
+    void hidingTheComboIsNoClose();
 };
 
-// Hiding the combo, as closing its window does, is no choice of the user's.
-void DropDownListTest::reportsOnlyAListThatWasOpen() {
-    DropDownList combo;
-    combo.addItems({QStringLiteral("E0"), QStringLiteral("E1")});
-    combo.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&combo));
-    QSignalSpy closed(&combo, &DropDownList::popupClosed);
+void DropDownListTest::reportsTheCloseWithThePickAlreadyCurrent_data() {
+    QTest::addColumn<Qt::Key>("closingKey");
+    QTest::addColumn<int>("current");
 
-    combo.showPopup();
-    combo.hidePopup();
-    QCOMPARE(closed.count(), 1);
+    QTest::newRow("picked") << Qt::Key_Return << 1;
+    QTest::newRow("dismissed") << Qt::Key_Escape << 0;
+}
 
-    combo.hide();
-    QCOMPARE(closed.count(), 1);
+void DropDownListTest::reportsTheCloseWithThePickAlreadyCurrent() {
+    QFETCH(Qt::Key, closingKey);
+    QFETCH(int, current);
+
+    DropDownList list;
+    list.addItems({QStringLiteral("Estrusore 1"), QStringLiteral("Estrusore 2")});
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QList<int> indexAtClose;
+    connect(&list, &DropDownList::popupClosed, [&] { indexAtClose << list.currentIndex(); });
+
+    list.showPopup();
+    QTest::keyClick(list.view(), Qt::Key_Down);
+    QTest::keyClick(list.view(), closingKey);
+
+    QTRY_COMPARE(indexAtClose, QList<int>{current});
+}
+
+// Qt hides the list of a combo that is hidden, as when its window closes;
+// no list was open, so no choice of the user's is reported.
+void DropDownListTest::hidingTheComboIsNoClose() {
+    DropDownList list;
+    list.addItems({QStringLiteral("E0"), QStringLiteral("E1")});
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy closed(&list, &DropDownList::popupClosed);
+
+    list.hide();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(closed.count(), 0);
 }
 
 QTEST_MAIN(DropDownListTest)

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "colour/mixing.h"
@@ -38,6 +37,9 @@ class MainWindowTest : public WindowTest {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+
     void opensAsDesigned();
     void startsWithTheDesignTexts_data();
     void startsWithTheDesignTexts();
@@ -54,6 +56,10 @@ private slots:
     void failedLoadKeepsThePreviousFile();
     void saveWritesWhatTheCoreWrites();
 };
+
+void MainWindowTest::init() { openWindow(); }
+
+void MainWindowTest::cleanup() { closeWindow(); }
 
 void MainWindowTest::opensAsDesigned() {
     QCOMPARE(window->objectName(), QStringLiteral("Form1"));
@@ -266,9 +272,6 @@ void MainWindowTest::saveWritesWhatTheCoreWrites() {
     QVERIFY(control<QLabel>("Label16")->isHidden());
 }
 
-int main(int argc, char* argv[]) {
-    MainWindowTest tests;
-    return runWindowTests(tests, argc, argv);
-}
+int main(int argc, char* argv[]) { return runWindowTest<MainWindowTest>(argc, argv); }
 
 #include "main_window_test.moc"

@@ -14,7 +14,7 @@
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "ui/float_slider.h"
-#include "ui/layer_range.h"
+#include "ui/layer_bar.h"
 #include "window_test.h"
 
 using namespace velmira;
@@ -47,6 +47,7 @@ class OperationListTest : public WindowTest {
 
   private slots:
     void init();
+    void cleanup() { closeWindow(); }
 
     void addAppendsANumberedEntry();
     void removeRenumbersTheLinesAfter_data();
@@ -82,7 +83,7 @@ class OperationListTest : public WindowTest {
 };
 
 void OperationListTest::init() {
-    WindowTest::init();
+    openWindow();
     loadFixture("dual.gcode");
 }
 
@@ -95,8 +96,8 @@ void OperationListTest::add(int da, int A, bool gradient, int tool) {
 
 // The end first, so that the start always fits below it.
 void OperationListTest::setRange(int da, int A) {
-    showLayer(control<FloatSlider>("bar_A"), A);
-    showLayer(control<FloatSlider>("bar_da"), da);
+    showLayer(*control<FloatSlider>("bar_A"), A);
+    showLayer(*control<FloatSlider>("bar_da"), da);
 }
 
 void OperationListTest::setGradient(bool on) {
@@ -321,13 +322,13 @@ void OperationListTest::loadBackRestoresTheEditor() {
     QCOMPARE(control<QComboBox>("ComboColore")->currentIndex(), 1);
     QCOMPARE(control<QLineEdit>("Edit2")->text(), QStringLiteral("5"));
     QCOMPARE(control<QLineEdit>("Edit3")->text(), QStringLiteral("20"));
-    QCOMPARE(shownLayer(control<FloatSlider>("bar_da")), 5);
-    QCOMPARE(shownLayer(control<FloatSlider>("bar_A")), 20);
+    QCOMPARE(layerShown(*control<FloatSlider>("bar_da")), 5);
+    QCOMPARE(layerShown(*control<FloatSlider>("bar_A")), 20);
     QVERIFY(control<QPushButton>("Modifica")->isEnabled());
     QVERIFY(control<QPushButton>("rimuovi")->isEnabled());
 
     // The guard is down again: the boxes follow the bars.
-    showLayer(control<FloatSlider>("bar_da"), 30);
+    showLayer(*control<FloatSlider>("bar_da"), 30);
     QCOMPARE(control<QLineEdit>("Edit3")->text(), QStringLiteral("31"));
 }
 
@@ -379,9 +380,6 @@ void OperationListTest::savedGradientIsWhatTheCoreWrites() {
     QVERIFY(layerHas(12, 1, step(44)));  // the gradient did reach the file's tool 1
 }
 
-int main(int argc, char* argv[]) {
-    OperationListTest tests;
-    return runWindowTests(tests, argc, argv);
-}
+int main(int argc, char* argv[]) { return runWindowTest<OperationListTest>(argc, argv); }
 
 #include "operation_list_test.moc"

@@ -7,7 +7,7 @@
 #include "colour/colour_editor.h"
 #include "ui/drop_down_list.h"
 #include "ui/float_slider.h"
-#include "ui/layer_range.h"
+#include "ui/layer_bar.h"
 #include "window_test.h"
 
 using namespace velmira;
@@ -19,6 +19,9 @@ class RangeEditorTest : public WindowTest {
     Q_OBJECT
 
   private slots:
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
+
     void barsKeepTheStartBelowTheEnd_data();
     void barsKeepTheStartBelowTheEnd();
     void typedPairsReachTheBarsOnlyInOrder_data();
@@ -42,7 +45,7 @@ class RangeEditorTest : public WindowTest {
 };
 
 QString RangeEditorTest::barsShow() const {
-    return QStringLiteral("%1..%2").arg(shownLayer(bar("bar_da"))).arg(shownLayer(bar("bar_A")));
+    return QStringLiteral("%1..%2").arg(layerShown(*bar("bar_da"))).arg(layerShown(*bar("bar_A")));
 }
 
 QString RangeEditorTest::boxesRead() const {
@@ -51,8 +54,8 @@ QString RangeEditorTest::boxesRead() const {
 
 // The end first: from the loaded range 0..59 every start below it is then taken as is.
 void RangeEditorTest::setRangeByBars(int da, int A) {
-    showLayer(bar("bar_A"), A);
-    showLayer(bar("bar_da"), da);
+    showLayer(*bar("bar_A"), A);
+    showLayer(*bar("bar_da"), da);
     QCOMPARE(boxesRead(), QStringLiteral("%1..%2").arg(da).arg(A));
 }
 
@@ -85,7 +88,7 @@ void RangeEditorTest::barsKeepTheStartBelowTheEnd() {
     loadFixture("dual.gcode");
 
     for (const QString& move : moves)
-        showLayer(bar(move.section(':', 0, 0)), move.section(':', 1).toDouble());
+        showLayer(*bar(move.section(':', 0, 0)), move.section(':', 1).toDouble());
 
     QCOMPARE(barsShow(), range);
     QCOMPARE(boxesRead(), range);
@@ -275,24 +278,18 @@ void RangeEditorTest::viewFollowsEveryChange() {
     QTest::mouseClick(control<QCheckBox>("Check_gradiente"), Qt::LeftButton);
     auto* Combo_estrusore = control<DropDownList>("Combo_estrusore");
     if (change == "tool list closed") Combo_estrusore->showPopup();
-    auto* view = control<QWidget>("Viewport3D1");
-    const auto* painted = new PaintedTexts(view);
-    QTest::qWait(50);
-    const qsizetype before = painted->texts.size();
+    const auto* frames = new FrameCounter(control<QWidget>("Viewport3D1"));
 
-    if (change == "bar_da" || change == "bar_A") showLayer(bar(change), 30);
+    if (change == "bar_da" || change == "bar_A") showLayer(*bar(change), 30);
     if (change == "Edit2" || change == "Edit3") type(control<QLineEdit>(qPrintable(change)), "30");
     if (change == "Check_gradiente")
         QTest::mouseClick(control<QCheckBox>("Check_gradiente"), Qt::LeftButton);
     if (change == "tool list closed") Combo_estrusore->hidePopup();
     if (change == "tool by wheel") Combo_estrusore->setCurrentIndex(1);
 
-    QTRY_VERIFY(painted->texts.size() > before);
+    QTRY_VERIFY(frames->frames > 0);
 }
 
-int main(int argc, char* argv[]) {
-    RangeEditorTest tests;
-    return runWindowTests(tests, argc, argv);
-}
+int main(int argc, char* argv[]) { return runWindowTest<RangeEditorTest>(argc, argv); }
 
 #include "range_editor_test.moc"

@@ -1,12 +1,6 @@
 #include "window_test.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QTest>
-
-#include "ui/opengl_format.h"
-
-namespace velmira {
 
 QString fixturePath(const QString& name) { return QStringLiteral(VELMIRA_FIXTURES "/") + name; }
 
@@ -15,26 +9,18 @@ QByteArray readAll(const QString& fileName) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void WindowTest::init() {
+void WindowTest::openWindow() {
     auto scripted = std::make_unique<ScriptedDialogs>();
     dialogs = scripted.get();
-    window = std::make_unique<TForm1>(std::move(scripted));
+    window = std::make_unique<velmira::TForm1>(std::move(scripted));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void WindowTest::cleanup() { window.reset(); }
+void WindowTest::closeWindow() { window.reset(); }
 
 void WindowTest::loadFixture(const char* name) {
     dialogs->openAnswer = fixturePath(QString::fromLatin1(name));
     window->loadClick();
     QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
 }
-
-int runWindowTests(QObject& tests, int argc, char* argv[]) {
-    useOpenGL33Core();
-    QApplication application(argc, argv);
-    return QTest::qExec(&tests, argc, argv);
-}
-
-}  // namespace velmira

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QEvent>
-#include <QWidget>
+#include <QApplication>
+#include <QLabel>
 #include <QObject>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
-
-namespace velmira {
+#include "ui/opengl_format.h"
 
 // Answers the window's dialogs as a test tells it to.
-class ScriptedDialogs : public Dialogs {
-  public:
+class ScriptedDialogs : public velmira::Dialogs {
+public:
     QString openAnswer;
     QString saveAnswer;
     QStringList errors;
@@ -23,42 +23,51 @@ class ScriptedDialogs : public Dialogs {
     void showError(QWidget*, const QString& message) override { errors << message; }
 };
 
-// Records each paint of a widget with the text it showed: the busy label's
-// text, or an empty one for a widget without text, such as the 3D view.
-class PaintedTexts : public QObject {
-  public:
-    explicit PaintedTexts(QWidget* widget) : QObject(widget), widget_(widget) {
-        widget->installEventFilter(this);
-    }
-    QStringList texts;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget_ && event->type() == QEvent::Paint)
-            texts << widget_->property("text").toString();
-        return false;
-    }
-
-  private:
-    QWidget* widget_;
-};
-
-// A file of tests/fixtures.
 QString fixturePath(const QString& name);
 
 // A file's bytes; none when it cannot be read.
 QByteArray readAll(const QString& fileName);
 
-// Base of the window tests: every test function gets a freshly shown window
-// with scripted dialogs.
+// Records each text that the busy label was painted with.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == label_ && event->type() == QEvent::Paint) texts << label_->text();
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
+
+// Counts the frames the 3D view draws from now on; frames already asked
+// for are drawn first.
+class FrameCounter : public QObject {
+public:
+    explicit FrameCounter(QWidget* view) : QObject(view) {
+        QApplication::processEvents();
+        view->installEventFilter(this);
+    }
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++frames;
+        return false;
+    }
+};
+
+// Base of the window tests: each test function opens a fresh window with
+// scripted dialogs from init() and closes it from cleanup().
 class WindowTest : public QObject {
-    Q_OBJECT
+protected:
+    void openWindow();
+    void closeWindow();
 
-  protected slots:
-    void init();
-    void cleanup();
-
-  protected:
     template <typename Control>
     Control* control(const char* name) const {
         auto* found = window->findChild<Control*>(QString::fromLatin1(name));
@@ -66,15 +75,17 @@ class WindowTest : public QObject {
         return found;
     }
 
-    // Through the load button's handler, as the user does.
     void loadFixture(const char* name);
 
     ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<velmira::TForm1> window;
 };
 
-// main() of a window test: the view's OpenGL format is chosen before the
-// application exists.
-int runWindowTests(QObject& tests, int argc, char* argv[]);
-
-}  // namespace velmira
+// The view's OpenGL format must be chosen before the application exists.
+template <typename Test>
+int runWindowTest(int argc, char* argv[]) {
+    velmira::useOpenGL33Core();
+    QApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}

@@ -1,18 +1,10 @@
-#include "ui/layer_range.h"
+#include "ui/layer_text.h"
 
 #include <QLineEdit>
 
-#include "model/rounding.h"
 #include "model/text_fields.h"
-#include "ui/float_slider.h"
 
 namespace velmira {
-
-std::int32_t shownLayer(const FloatSlider* bar) {
-    return static_cast<std::int32_t>(roundHalfEven(bar->maximum() - bar->value()));
-}
-
-void showLayer(FloatSlider* bar, double layer) { bar->setValue(bar->maximum() - layer); }
 
 std::int32_t typedLayer(const QLineEdit* box) { return StrToInt(box->text().toStdString()); }
 

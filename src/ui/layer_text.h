@@ -8,14 +8,6 @@ class QLineEdit;
 
 namespace velmira {
 
-class FloatSlider;
-
-// The layer bars count from the top: value 0 is the highest layer and the
-// maximum is layer 0. A value between two layers shows the nearer one, a
-// half-way value the even one.
-std::int32_t shownLayer(const FloatSlider* bar);
-void showLayer(FloatSlider* bar, double layer);
-
 // A layer box's text as a whole number; throws ConversionError otherwise.
 std::int32_t typedLayer(const QLineEdit* box);
 
