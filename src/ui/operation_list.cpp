@@ -1,4 +1,5 @@
 #include "operations/operation_list.h"
+#include "preview/gl/toolpath_view.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -32,8 +33,10 @@ std::uint8_t itemIndex(const QComboBox* combo) {
 
 // Each action leaves no line selected and Modifica and rimuovi off: only
 // loading a line back turns them on, so they act on the entry the editor
-// shows. The buttons rimuovi and svuota hide the core's actions of the same
-// names, which are therefore called by their full names.
+// shows. Each changes the points' colours in place, which the view is told
+// so that it recolours them and redraws. The buttons rimuovi and svuota hide
+// the core's actions of the same names, which are therefore called by their
+// full names.
 
 void TForm1::AggiungiClick() {
     reportFailures([this] {
@@ -45,7 +48,7 @@ void TForm1::AggiungiClick() {
         svuota->setEnabled(true);
         rimuovi->setEnabled(false);
         Modifica->setEnabled(false);
-        redrawView();
+        Viewport3D1->toolpathRecoloured();
     });
 }
 
@@ -58,7 +61,7 @@ void TForm1::ModificaClick() {
         rimuovi->setEnabled(false);
         Modifica->setEnabled(false);
         list_operazioni->clearSelection();
-        redrawView();
+        Viewport3D1->toolpathRecoloured();
     });
 }
 
@@ -84,7 +87,7 @@ void TForm1::rimuoviClick() {
         Modifica->setEnabled(false);
         svuota->setEnabled(restano);
         Salva->setEnabled(restano);
-        redrawView();
+        Viewport3D1->toolpathRecoloured();
     });
 }
 
@@ -97,7 +100,7 @@ void TForm1::svuotaClick() {
         Modifica->setEnabled(false);
         rimuovi->setEnabled(false);
         Salva->setEnabled(false);
-        redrawView();
+        Viewport3D1->toolpathRecoloured();
     });
 }
 

@@ -1,7 +1,9 @@
 #include "operations/operation_list.h"
+#include "preview/gl/toolpath_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,6 +66,7 @@ class OperationListTest : public WindowTest {
     void clickBelowTheLinesDoesNothing();
     void keysLoadBackTheLineTheyReach();
     void savedGradientIsWhatTheCoreWrites();
+    void viewShowsClearedColoursAtOnce();
 
   private:
     const WorkingState& state() const { return window->workingState(); }
@@ -378,6 +381,24 @@ void OperationListTest::savedGradientIsWhatTheCoreWrites() {
     scrivi_gcode(expected.toolpath, written);
     QCOMPARE(readAll(dialogs->saveAnswer), QByteArray::fromStdString(written.str()));
     QVERIFY(layerHas(12, 1, step(44)));  // the gradient did reach the file's tool 1
+}
+
+// The view keeps the points' colours between frames, and the editor's range
+// keeps the same preview: the frame after Clear must still be the one a view
+// handed the points afresh draws.
+void OperationListTest::viewShowsClearedColoursAtOnce() {
+    add(0, 30, true, 1);  // the outside of the fixture is tool 1
+    setGradient(false);
+    setRange(58, 59);
+    auto* view = control<ToolpathView>("Viewport3D1");
+    const QImage painted = view->grabFramebuffer();
+
+    click("svuota");
+
+    const QImage cleared = view->grabFramebuffer();
+    QVERIFY(cleared != painted);
+    view->setToolpath(state().toolpath.punti);
+    QCOMPARE(cleared, view->grabFramebuffer());
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<OperationListTest>(argc, argv); }
