@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "colour/colour_editor.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "ui/float_slider.h"
@@ -312,11 +313,19 @@ void OperationListTest::actionsWithANonNumberChangeNothing() {
 void OperationListTest::loadBackRestoresTheEditor() {
     setGradient(true);
     control<QComboBox>("ComboColore")->setCurrentIndex(1);
+    auto* bar_blu = control<FloatSlider>("bar_blu");
+    bar_blu->setValue(50);  // colour 2 takes some blue
+    const coloreMYC stored = state().colore_due;
     add(5, 20, true, 1);
+    bar_blu->setValue(0);
+    QVERIFY(state().colore_due != stored);
     setGradient(false);
     setRange(30, 40);
 
     clickLine(0);
+
+    QCOMPARE(state().colore_due, stored);
+    QCOMPARE(bar_blu->value(), double(barsFromMix(stored).blu));
 
     QVERIFY(control<QCheckBox>("Check_gradiente")->isChecked());
     auto* Combo_estrusore = control<QComboBox>("Combo_estrusore");
