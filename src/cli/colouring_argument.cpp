@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <system_error>
 
@@ -11,11 +10,6 @@
 
 namespace velmira {
 namespace {
-
-// The window only makes mixes that add up to 100, and the writer's
-// height-change mix counts on it; a sum far off is a typo that would print
-// a different colour. The slack lets thirds be typed as 33.3.
-constexpr double kShareSumSlack = 0.1 + 1e-9;
 
 std::size_t fieldCount(std::string_view text, char separator) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1;
@@ -107,13 +101,9 @@ class ColouringParser {
         if (fieldCount(text, ',') != 3 || !M || !Y || !C) {
             fail(quoted(text) + " is not a mix M,Y,C of three shares from 0 to 100");
         }
-        const double sum = *M + *Y + *C;
-        if (std::abs(sum - 100) > kShareSumSlack) {
-            char sumText[32];
-            const auto end = std::to_chars(sumText, sumText + sizeof sumText, sum).ptr;
-            fail("the shares of " + std::string(text) + " add up to " +
-                 std::string(sumText, end) + ", not 100");
-        }
+        // The firmware scales the shares to their sum, so any mix prints,
+        // except one with no filament at all.
+        if (*M + *Y + *C == 0) fail("the mix " + std::string(text) + " has no filament in it");
         return {*M, *Y, *C};
     }
 

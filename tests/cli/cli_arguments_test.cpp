@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Accepted, CliMixText,
                                          MixCase{"0.5,99.5,0", {0.5, 99.5, 0}},
                                          MixCase{".5,99.50,0", {0.5, 99.5, 0}},
                                          MixCase{"33.3,33.3,33.3", {33.3, 33.3, 33.3}},
-                                         MixCase{"33.4,33.4,33.3", {33.4, 33.4, 33.3}}));
+                                         MixCase{"33.4,33.4,33.3", {33.4, 33.4, 33.3}},
+                                         MixCase{"60,50,0", {60, 50, 0}},
+                                         MixCase{"0,0,0.1", {0, 0, 0.1}}));
 
 // Every wrong command line ends with status 2, a message that says what is
 // wrong and a hint to --help, and leaves no output file behind, even when it
@@ -174,14 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "dual.gcode",
                   {"-o", "OUT", "--gradient", "0-5:T0:100,0,0:50,,50"},
                   "'50,,50' is not a mix"},
-        UsageCase{"SharesOverOneHundred",
-                  "dual.gcode",
-                  {"-o", "OUT", "--solid", "0-5:T0:60,50,0"},
-                  "the shares of 60,50,0 add up to 110, not 100"},
         UsageCase{"NoFilamentAtAll",
                   "dual.gcode",
                   {"-o", "OUT", "--gradient", "0-5:T0:100,0,0:0,0,0"},
-                  "the shares of 0,0,0 add up to 0, not 100"},
+                  "the mix 0,0,0 has no filament in it"},
         // Found only once the file is loaded; the first colouring fits and
         // must not have been written out on its own.
         UsageCase{"PastTheLastLayer",
