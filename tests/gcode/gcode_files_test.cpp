@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gcode/reader.h"
@@ -135,6 +136,25 @@ TEST(LoadFileTest, NamesTheFileAndTheReason) {
     EXPECT_EQ(loadError(folder.path()), folder.path().string() + ": Is a directory");
     writeBytes(name, "G28\n;LAYER:x\n");
     EXPECT_EQ(loadError(name), name + ":2: 'x' is not a valid integer value");
+}
+
+// The file is read into a buffer that nothing zeroes first: every byte of it
+// must come from the file, whether it is empty, ends without a line feed or
+// holds carriage returns and NUL bytes.
+TEST(LoadFileTest, KeepsEveryByteOfFilesOfAnySize) {
+    using Lines = std::vector<std::string>;
+    const std::pair<std::string, Lines> cases[] = {
+        {"", Lines{}},
+        {"G28", Lines{"G28"}},
+        {"G28\r\n;LAYER:0\r\n", Lines{"G28", ";LAYER:0"}},
+        {std::string("T0\n\0\xff;\n\n", 8), Lines{"T0", std::string("\0\xff;", 3), ""}},
+    };
+    ScratchFolder folder;
+    for (const auto& [bytes, lines] : cases) {
+        writeBytes(folder / "part.gcode", bytes);
+        EXPECT_EQ(linesOf(carica_gcode(folder / "part.gcode")), lines)
+            << testing::PrintToString(bytes);
+    }
 }
 
 TEST(LoadFileTest, NamesAFileWithoutReadPermission) {
