@@ -1,0 +1,60 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "ui/colour_patch.h"
+#include "ui/controls.h"
+#include "ui/drop_down_list.h"
+#include "ui/float_slider.h"
+#include "ui/main_window.h"
+
+namespace velmira {
+
+namespace {
+
+FloatSlider* createFilamentBar(QWidget* parent, const char* name, int left) {
+    auto* bar = createControl<FloatSlider>(parent, name, {left, 205, 18, 237}, new QScrollBar(Qt::Vertical));
+    bar->setRange(0, 100);
+    return bar;
+}
+
+// The amount above each bar changes with it, so it gets the box's width
+// rather than the width of its first text.
+QLabel* createAmountLabel(QWidget* parent, const char* name, const QString& text, int left) {
+    auto* label = createControl<QLabel>(parent, name, {left, 183, 50, 16}, text);
+    label->setFont(labelFont());
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+void TForm1::createColourEditor() {
+    rosso = createControl<ColourPatch>(this, "rosso", {8, 125, 50, 50}, ColourPatch::Outline::None);
+    giallo = createControl<ColourPatch>(this, "giallo", {71, 125, 50, 50}, ColourPatch::Outline::None);
+    blu = createControl<ColourPatch>(this, "blu", {134, 125, 50, 50}, ColourPatch::Outline::None);
+
+    Label3 = createAmountLabel(this, "Label3", QStringLiteral("100%"), 8);
+    Label4 = createAmountLabel(this, "Label4", QStringLiteral("0%"), 67);
+    Label5 = createAmountLabel(this, "Label5", QStringLiteral("0%"), 134);
+
+    bar_rosso = createFilamentBar(this, "bar_rosso", 16);
+    bar_giallo = createFilamentBar(this, "bar_giallo", 81);
+    bar_blu = createFilamentBar(this, "bar_blu", 151);
+
+    // The two working colours read as one pair, meeting below the middle bar.
+    Label7 = createControl<QLabel>(this, "Label7", {16, 450, 78, 16}, QString());
+    Label7->setFont(labelFont(11));
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label18 = createControl<QLabel>(this, "Label18", {97, 450, 80, 16}, QString());
+    Label18->setFont(labelFont(11));
+
+    Colore_1 = createControl<ColourPatch>(this, "Colore_1", {31, 472, 57, 40}, ColourPatch::Outline::None);
+    Colore_2 = createControl<ColourPatch>(this, "Colore_2", {96, 472, 56, 40}, ColourPatch::Outline::None);
+
+    ComboColore = createControl<DropDownList>(this, "ComboColore", {32, 520, 121, 22});
+    ComboColore->addItems({QStringLiteral("Estrusore 1"), QStringLiteral("Estrusore 2")});
+    ComboColore->setEnabled(false);
+}
+
+}  // namespace velmira

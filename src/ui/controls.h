@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <utility>
+
+class QLabel;
+class QWidget;
+
+namespace velmira {
+
+// A child control of `parent` with its object name and fixed place; the
+// arguments go to the control's constructor ahead of the parent.
+template <typename Control, typename... Args>
+Control* createControl(QWidget* parent, const char* name, const QRect& place, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(place);
+    return control;
+}
+
+// A label as wide and high as its text.
+QLabel* createFittedLabel(QWidget* parent, const char* name, const QString& text,
+                          const QPoint& topLeft, const QFont& font);
+
+// Labels and the check box: bold Times New Roman, at the application's size
+// unless a pixel size is given.
+QFont labelFont();
+QFont labelFont(int pixelSize);
+
+// The busy text over the 3D view: large and bold in the application's family.
+QFont busyFont();
+
+}  // namespace velmira

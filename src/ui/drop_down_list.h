@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace velmira {
+
+// A combo box that says when its list closes, whether or not the user
+// picked another item: the editor reloads its colour at every close.
+class DropDownList : public QComboBox {
+    Q_OBJECT
+
+  public:
+    using QComboBox::QComboBox;
+
+    void hidePopup() override;
+
+  signals:
+    void popupClosed();
+};
+
+}  // namespace velmira

@@ -1,0 +1,98 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+
+#include "gcode/reader.h"
+#include "gcode/writer.h"
+#include "preview/gl/toolpath_view.h"
+#include "ui/busy_label.h"
+#include "ui/drop_down_list.h"
+#include "ui/float_slider.h"
+#include "ui/main_window.h"
+
+namespace velmira {
+
+namespace {
+
+std::filesystem::path toPath(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+}  // namespace
+
+void TForm1::loadClick() {
+    reportFailures([this] {
+        const QString fileName = dialogs->openFileName(this);
+        if (fileName.isEmpty()) return;
+        const BusyLabel busy(Label16, QStringLiteral("CARICAMENTO FILE..."));
+        // Read into a toolpath of its own: a file that fails to load leaves
+        // the previous one, its operations and every control as they were.
+        Toolpath letto = carica_gcode(toPath(fileName));
+        stato.toolpath = std::move(letto);
+        stato.operazioni.clear();
+        showLoadedFile();
+    });
+}
+
+void TForm1::SalvaClick() {
+    reportFailures([this] {
+        const QString fileName = dialogs->saveFileName(this);
+        if (fileName.isEmpty()) return;
+        const BusyLabel busy(Label16, QStringLiteral("SALVATAGGIO FILE..."));
+        salva_gcode(stato.toolpath, toPath(fileName));
+    });
+}
+
+// Sets the controls up for a freshly loaded file: the range spans all of its
+// layers, the choices match its tools, and the operation list starts empty.
+void TForm1::showLoadedFile() {
+    // In double: the last layer may be any 32-bit number, and one below it must not overflow.
+    const double ultimo = stato.toolpath.ultimo_layer;
+
+    aggiornamento = true;
+    // The bars count layers from the top: at their maximum they show layer 0.
+    bar_da->setRange(0, ultimo - 1);
+    bar_da->setValue(bar_da->maximum());
+    bar_da->setEnabled(true);
+    bar_A->setRange(0, ultimo);
+    bar_A->setValue(0);
+    Edit2->setText(QStringLiteral("0"));
+    Edit3->setText(QString::number(stato.toolpath.ultimo_layer));
+    Edit2->setEnabled(true);
+    Edit3->setEnabled(true);
+    bar_A->setEnabled(true);
+    aggiornamento = false;
+
+    const bool dueEstrusori = stato.toolpath.num_estrusori != 1;
+    ComboColore->clear();
+    Combo_estrusore->clear();
+    ComboColore->addItem(QStringLiteral("Estrusore 1"));
+    Combo_estrusore->addItem(QStringLiteral("E0"));
+    if (dueEstrusori) {
+        ComboColore->addItem(QStringLiteral("Estrusore 2"));
+        Combo_estrusore->addItem(QStringLiteral("E1"));
+    }
+    ComboColore->setCurrentIndex(0);
+    Combo_estrusore->setCurrentIndex(0);
+    ComboColore->setEnabled(true);
+
+    Check_gradiente->setChecked(false);
+    Check_gradiente->setEnabled(true);
+    Combo_estrusore->setEnabled(false);
+
+    Salva->setEnabled(false);
+    list_operazioni->clear();
+    rimuovi->setEnabled(false);
+    Modifica->setEnabled(false);
+    svuota->setEnabled(false);
+    Aggiungi->setEnabled(true);
+
+    redrawView();
+}
+
+}  // namespace velmira

@@ -1,0 +1,53 @@
+#include "ui/main_window.h"
+
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <exception>
+
+#include "preview/gl/toolpath_view.h"
+#include "ui/colour_patch.h"
+#include "ui/float_slider.h"
+
+namespace velmira {
+
+TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
+    : QWidget(parent), dialogs(std::move(userDialogs)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Velmira - 2.0"));
+    // Every control has a fixed place, so the client area has a fixed size.
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(1108, 568),
+                                    QGuiApplication::primaryScreen()->availableGeometry()));
+
+    createTopBand();
+    createColourEditor();
+    createLayerRange();
+    createOperationList();
+    createView();
+    createStripArea();
+
+    FormCreate();
+}
+
+Tavolozza TForm1::tavolozza() const { return RadioButton1->isChecked() ? Tavolozza::RYB : Tavolozza::MYC; }
+
+QColor TForm1::screenColour(const coloreMYC& mix) const {
+    return QColor::fromRgba(MYCToAlphaColor(mix, tavolozza()));
+}
+
+void TForm1::paintSwatches() {
+    for (int k = 0; k < kSwatchCount; ++k) swatches[k]->setColour(screenColour(swatchMix(color_bar->value(), k)));
+}
+
+void TForm1::redrawView() { Viewport3D1->update(); }
+
+void TForm1::reportFailures(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        dialogs->showError(this, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+}  // namespace velmira

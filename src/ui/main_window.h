@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "colour/mixing.h"
+#include "colour/strip.h"
+#include "model/working_state.h"
+#include "ui/dialogs.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTextBrowser;
+class QToolButton;
+
+namespace velmira {
+
+class ColourPatch;
+class DropDownList;
+class FloatSlider;
+class ToolpathView;
+
+// The main window. Controls and handlers carry the names users and the
+// documentation know them by; each handler is a thin binding around an
+// action on the working state.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(std::unique_ptr<Dialogs> userDialogs = std::make_unique<QtDialogs>(),
+                    QWidget* parent = nullptr);
+
+    const WorkingState& workingState() const { return stato; }
+
+public slots:
+    void loadClick();
+    void SalvaClick();
+
+private:
+    // Each lays out one area of the window with the controls' first states.
+    void createTopBand();
+    void createColourEditor();
+    void createLayerRange();
+    void createOperationList();
+    void createView();
+    void createStripArea();
+
+    void FormCreate();
+    void showLoadedFile();
+    void paintSwatches();
+    // Every handler that changes what the view shows ends here.
+    void redrawView();
+
+    Tavolozza tavolozza() const;
+    QColor screenColour(const coloreMYC& mix) const;
+
+    // Handlers end here: an error is shown to the user and the window goes on.
+    void reportFailures(const std::function<void()>& action);
+
+    std::unique_ptr<Dialogs> dialogs;
+    WorkingState stato;
+    // Set while code moves controls, so that their change handlers stand still.
+    bool aggiornamento = false;
+
+    // Top left band.
+    QTextBrowser* WebBrowser1;
+    QLabel* Label2;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QCheckBox* Check_gradiente;
+    QPushButton* load;
+    QLabel* Label1;
+    QLabel* Label14;
+    DropDownList* Combo_estrusore;
+    QPushButton* Salva;
+
+    // Colour editor.
+    ColourPatch* rosso;
+    ColourPatch* giallo;
+    ColourPatch* blu;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    FloatSlider* bar_rosso;
+    FloatSlider* bar_giallo;
+    FloatSlider* bar_blu;
+    QLabel* Label7;
+    QLabel* Label18;
+    ColourPatch* Colore_1;
+    ColourPatch* Colore_2;
+    DropDownList* ComboColore;
+
+    // Layer range.
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    FloatSlider* bar_da;
+    FloatSlider* bar_A;
+    QLabel* Label11;
+    QLineEdit* Edit2;
+    QLabel* Label12;
+    QLineEdit* Edit3;
+
+    // Operation list.
+    QLabel* Label13;
+    QListWidget* list_operazioni;
+    QPushButton* Aggiungi;
+    QPushButton* rimuovi;
+    QPushButton* Modifica;
+    QPushButton* svuota;
+
+    // 3D view and the controls over it.
+    ToolpathView* Viewport3D1;
+    QToolButton* Button2;
+    QToolButton* Button3;
+    QToolButton* Button4;
+    QToolButton* Button5;
+    QLabel* Label16;
+
+    // Below the view: sensitivity and the colour strip.
+    QLabel* Label15;
+    FloatSlider* bar_sensibilita;
+    QLineEdit* Edit1;
+    QToolButton* Button6;
+    QLabel* Label17;
+    FloatSlider* color_bar;
+    QToolButton* Button1;
+    std::array<ColourPatch*, kSwatchCount> swatches;  // Rectangle1 to Rectangle26
+    QToolButton* Button8;
+};
+
+}  // namespace velmira

@@ -1,0 +1,31 @@
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ui/controls.h"
+#include "ui/main_window.h"
+
+namespace velmira {
+
+namespace {
+
+// Nothing can be added before a file is loaded, nor changed before it is added.
+QPushButton* createListButton(QWidget* parent, const char* name, const QPoint& topLeft, const QString& text) {
+    auto* button = createControl<QPushButton>(parent, name, {topLeft, QSize(65, 22)}, text);
+    button->setEnabled(false);
+    return button;
+}
+
+}  // namespace
+
+void TForm1::createOperationList() {
+    Label13 = createFittedLabel(this, "Label13", QStringLiteral("Lista Operazioni"), {271, 144}, labelFont());
+    list_operazioni = createControl<QListWidget>(this, "list_operazioni", {272, 160, 137, 321});
+
+    Aggiungi = createListButton(this, "Aggiungi", {272, 496}, QStringLiteral("Aggiungi"));
+    rimuovi = createListButton(this, "rimuovi", {344, 496}, QStringLiteral("Rimuovi"));
+    Modifica = createListButton(this, "Modifica", {272, 528}, QStringLiteral("Modifica"));
+    svuota = createListButton(this, "svuota", {344, 528}, QStringLiteral("Svuota"));
+}
+
+}  // namespace velmira
