@@ -24,7 +24,8 @@ void checkRefusal(std::string_view message, std::size_t lineCount) {
     require(message.starts_with(kFileName + ":"), "the error names no file: " + quoted);
     message.remove_prefix(kFileName.size() + 1);
     std::size_t line = 0;
-    const auto [end, failure] = std::from_chars(message.data(), message.data() + message.size(), line);
+    const auto [end, failure] =
+        std::from_chars(message.data(), message.data() + message.size(), line);
     const std::string_view reason = message.substr(static_cast<std::size_t>(end - message.data()));
     require(failure == std::errc{} && line >= 1 && line <= lineCount && reason.starts_with(": "),
             "the error names no line of the file: " + quoted);
@@ -60,8 +61,10 @@ void checkLoadsBack(const Toolpath& original, const std::string& savedBytes) {
     } catch (const GcodeError& error) {
         throw FuzzFinding(std::string("a saved file did not load: ") + error.what());
     }
-    require(reloaded.inizio_layer == original.inizio_layer, "the saved file has another layer index");
-    require(reloaded.punti.size() == original.punti.size(), "the saved file has another point count");
+    require(reloaded.inizio_layer == original.inizio_layer,
+            "the saved file has another layer index");
+    require(reloaded.punti.size() == original.punti.size(),
+            "the saved file has another point count");
     for (std::size_t i = 0; i < reloaded.punti.size(); ++i) {
         const Punto& a = reloaded.punti[i];
         const Punto& b = original.punti[i];
@@ -75,8 +78,8 @@ void checkLoadsBack(const Toolpath& original, const std::string& savedBytes) {
 void checkMixes(const Toolpath& toolpath) {
     for (const Punto& p : toolpath.punti) {
         const coloreMYC& c = p.colore;
-        const bool shares = c.M >= 0 && c.M <= 100 && c.Y >= 0 && c.Y <= 100 && c.C >= 0 &&
-                            c.C <= 100;
+        const bool shares =
+            c.M >= 0 && c.M <= 100 && c.Y >= 0 && c.Y <= 100 && c.C >= 0 && c.C <= 100;
         const double sum = c.M + c.Y + c.C;
         require(shares && sum >= 99 && sum <= 101, "a point got an unprintable mix");
     }
