@@ -41,6 +41,11 @@ class ToolpathReader {
     }
 
     void read(std::string_view line) {
+        // G-code is text; a NUL byte means an image, an archive or binary
+        // G-code was picked, and its "lines" would be copied as garbage.
+        if (line.find('\0') != std::string_view::npos) {
+            throw GcodeError("the line holds a NUL byte: this is not a text G-code file");
+        }
         if (isLayerLine(line)) {
             // The rest of a layer line is its number: no tool, move or marker.
             startLayer(layerNumber(line));
