@@ -10,11 +10,16 @@ GcodeText::GcodeText(std::string bytes) : bytes_(std::move(bytes)) {
     const char* const begin = bytes_.data();
     const char* const end = begin + bytes_.size();
     // Counting first keeps the offsets at their final size: no regrowth peak.
-    starts_.reserve(static_cast<std::size_t>(std::count(begin, end, '\n')) + 2);
+    auto lineEnds = static_cast<std::size_t>(std::count(begin, end, '\n'));
+    if (lineEnds == 0) {
+        lineEnds = static_cast<std::size_t>(std::count(begin, end, '\r'));
+        if (lineEnds != 0) lineEnd_ = '\r';
+    }
+    starts_.reserve(lineEnds + 2);
     starts_.push_back(0);
     for (const char* p = begin; p != end;) {
-        const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-        p = lf ? static_cast<const char*>(lf) + 1 : end;
+        const void* found = std::memchr(p, lineEnd_, static_cast<std::size_t>(end - p));
+        p = found ? static_cast<const char*>(found) + 1 : end;
         starts_.push_back(static_cast<std::uint64_t>(p - begin));
     }
 }
@@ -22,7 +27,7 @@ GcodeText::GcodeText(std::string bytes) : bytes_(std::move(bytes)) {
 std::string_view GcodeText::operator[](std::size_t index) const {
     std::size_t first = starts_[index];
     std::size_t last = starts_[index + 1];
-    if (last > first && bytes_[last - 1] == '\n') {
+    if (last > first && bytes_[last - 1] == lineEnd_) {
         --last;
         if (last > first && bytes_[last - 1] == '\r') --last;
     }

@@ -11,7 +11,8 @@ namespace velmira {
 // The lines of a G-code file, kept byte for byte in one buffer. Files reach
 // millions of lines, so a line is an offset rather than a string of its own.
 // A line ends at a line feed; a carriage return just before it is not part
-// of the line.
+// of the line. A file without any line feed that has carriage returns ends
+// its lines there, as old Mac tools wrote them, rather than being one line.
 class GcodeText {
 public:
     GcodeText() = default;
@@ -24,6 +25,7 @@ public:
 private:
     std::string bytes_;
     std::vector<std::uint64_t> starts_;  // each line's first byte, then the end
+    char lineEnd_ = '\n';
 };
 
 }  // namespace velmira
