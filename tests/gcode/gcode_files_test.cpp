@@ -135,6 +135,8 @@ TEST(LoadFileTest, NamesTheFileAndTheReason) {
     EXPECT_EQ(loadError(folder.path()), folder.path().string() + ": Is a directory");
     writeBytes(name, "G28\n;LAYER:x\n");
     EXPECT_EQ(loadError(name), name + ":2: 'x' is not a valid integer value");
+    // Sized 0, and its first read fails even for root: no empty file.
+    EXPECT_EQ(loadError("/proc/self/mem"), "/proc/self/mem: Input/output error");
 }
 
 TEST(LoadFileTest, NamesAFileWithoutReadPermission) {
