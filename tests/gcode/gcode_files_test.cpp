@@ -206,6 +206,14 @@ TEST_F(SaveFailureTest, OverAFolder) {
                     (folder_ / "out.gcode").string() + ": Is a directory");
 }
 
+// Root could replace it, but the user protected it: the save says so instead.
+TEST_F(SaveFailureTest, OverAReadOnlyFile) {
+    const auto target = folder_ / "out.gcode";
+    writeBytes(target, "the previous print\r\n");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read);
+    expectSaveFails(dual_, target, target.string() + ": Permission denied");
+}
+
 TEST_F(SaveFailureTest, WhenTheDiskRefusesMoreBytes) {
     writeBytes(folder_ / "out.gcode", "the previous print\r\n");
     // A file size limit fails the writes midway, as a full disk does.
