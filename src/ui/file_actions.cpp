@@ -29,6 +29,7 @@ void TForm1::loadClick() {
     reportFailures([this] {
         const QString fileName = dialogs->openFileName(this);
         if (fileName.isEmpty()) return;
+        resetView();
         const BusyLabel busy(Label16, QStringLiteral("CARICAMENTO FILE..."));
         // Read into a toolpath of its own: a file that fails to load leaves
         // the previous one, its operations and every control as they were.
@@ -51,6 +52,8 @@ void TForm1::SalvaClick() {
 // Sets the controls up for a freshly loaded file: the range spans all of its
 // layers, the choices match its tools, and the operation list starts empty.
 void TForm1::showLoadedFile() {
+    Viewport3D1->setToolpath(stato.toolpath.punti);
+
     // In double: the last layer may be any 32-bit number, and one below it must not overflow.
     const double ultimo = stato.toolpath.ultimo_layer;
 

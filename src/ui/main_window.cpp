@@ -26,6 +26,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
     createOperationList();
     createView();
     createStripArea();
+    connectViewNavigation();
 
     FormCreate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "colour/mixing.h"
 #include "colour/strip.h"
 #include "model/working_state.h"
+#include "preview/anteprima.h"
 #include "ui/dialogs.h"
 
 class QCheckBox;
@@ -26,6 +28,7 @@ namespace velmira {
 class ColourPatch;
 class DropDownList;
 class FloatSlider;
+class PanAnimator;
 class ToolpathView;
 
 // The main window. Controls and handlers carry the names users and the
@@ -58,6 +61,21 @@ private:
     void paintSwatches();
     // Every handler that changes what the view shows ends here.
     void redrawView();
+
+    // 3D view navigation and the sensitivity control.
+    void connectViewNavigation();
+    ParametriAnteprima previewInputs() const;
+    void resetView();
+    void Viewport3D1MouseDown(Qt::MouseButtons buttons, QPointF at);
+    void Viewport3D1MouseMove(Qt::MouseButtons buttons, QPointF at);
+    void Viewport3D1MouseWheel(int wheelDelta);
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void bar_sensibilitaChange();
+    void Edit1ChangeTracking();
 
     Tavolozza tavolozza() const;
     QColor screenColour(const coloreMYC& mix) const;
@@ -124,6 +142,7 @@ private:
     QToolButton* Button4;
     QToolButton* Button5;
     QLabel* Label16;
+    PanAnimator* panAnimator;
 
     // Below the view: sensitivity and the colour strip.
     QLabel* Label15;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "colour/mixing.h"
+#include "model/records.h"
+
+namespace velmira {
+
+// What the toolpath preview reads besides the points: the working colours
+// and the operation being edited, as the window's controls hold them.
+struct ParametriAnteprima {
+    coloreMYC colore_uno = base_rosso;
+    coloreMYC colore_due = base_giallo;
+    std::int32_t da_layer = 0;       // first layer of the range being edited
+    std::int32_t a_layer = 0;        // last layer of that range, included
+    bool gradiente = false;          // gradient mode, else solid mode
+    int combo_colore = 0;            // solid mode: tool 0 or 1 takes its working colour; -1 none
+    int combo_estrusore = 0;         // gradient mode: tool that previews the gradient; -1 none
+    float sensibilita = 10;          // segments at least sensibilita / 100 units long are hidden
+    Tavolozza tavolozza = Tavolozza::RYB;
+
+    friend bool operator==(const ParametriAnteprima&, const ParametriAnteprima&) = default;
+};
+
+struct Segmento {
+    TPoint3D inizio;
+    TPoint3D fine;
+    TAlphaColor colore;
+
+    friend bool operator==(const Segmento&, const Segmento&) = default;
+};
+
+// The segments of one frame in drawing order. A segment runs from point i - 1
+// to point i unless point i starts a new path, takes the colour of the point
+// it starts from (or the preview's, inside the range), and is hidden when its
+// horizontal length is not below the sensitivity's limit.
+std::vector<Segmento> segmenti_anteprima(std::span<const Punto> punti,
+                                         const ParametriAnteprima& parametri);
+
+// The same frame split for a renderer that keeps buffers between frames.
+// Which segments show depends only on the positions and the sensitivity, and
+// their colours never on the sensitivity, so each is redone only when its own
+// inputs change.
+
+// The end point index i of every segment that passes the length filter, in
+// drawing order; the segment starts at point i - 1.
+std::vector<std::uint32_t> segmenti_visibili(std::span<const Punto> punti, float sensibilita);
+
+// colori[i] := the colour of the segment that starts at point i, for every
+// point; colori must have as many entries as punti. Allocates nothing.
+void colori_anteprima(std::span<const Punto> punti, const ParametriAnteprima& parametri,
+                      std::span<TAlphaColor> colori);
+
+// Separates the strips of strisce_visibili.
+inline constexpr std::uint32_t kFineStriscia = 0xFFFFFFFF;
+
+// The visible segments (as segmenti_visibili gives them) joined into strips
+// of point indices: runs of consecutive segments share their points, which
+// halves the vertices a renderer processes. Strips are separated by
+// kFineStriscia; segment k of a strip runs from its point k to point k + 1.
+std::vector<std::uint32_t> strisce_visibili(std::span<const std::uint32_t> fine);
+
+}  // namespace velmira

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+
+#include "model/records.h"
+
+namespace velmira {
+
+// A 4 x 4 matrix in OpenGL's column-major order.
+using Matrice4 = std::array<float, 16>;
+
+enum class AssePan { X, Y };
+
+// The camera rig that circles the scene origin: a yaw pivot turning about the
+// vertical axis, under it a pitch pivot, and in the pitch pivot's frame the
+// camera at (pan X, pan Y, z), looking along its +Z with X to the right and
+// Y down the screen. Angles are in degrees and kept in [0, 360), so the view
+// never depends on how an angle was reached. Every step widens the stored
+// singles to double and narrows the result back, as the stored pose is what
+// the next step starts from.
+class RigTelecamera {
+public:
+    float yaw() const { return yaw_; }
+    float pitch() const { return pitch_; }
+    float roll() const { return roll_; }
+    float pan(AssePan asse) const { return asse == AssePan::X ? pan_x_ : pan_y_; }
+    float z() const { return z_; }
+    // Pitch and yaw at the last press (X and Y); Z is unused.
+    const TPoint3D& ang_rot() const { return ang_rot_; }
+
+    // The starting pose: the camera 20 units out, 5 degrees above the plate,
+    // on the print's +X side. The pan and the drag anchor are kept.
+    void reset_view();
+
+    // Turning: one degree per pixel of pointer travel since the press.
+    void press(float x, float y);
+    void drag(float x, float y);
+
+    // One notch (120) brings the camera one unit nearer; there is no limit.
+    void wheel(int delta);
+
+    // Where one arrow step of sign -1 or +1 takes the pan on this axis.
+    float step_target(AssePan asse, int segno) const;
+    void set_pan(AssePan asse, float valore);
+
+    // Scene to OpenGL eye space.
+    Matrice4 vista() const;
+
+private:
+    float yaw_ = 0;
+    float pitch_ = 0;
+    float roll_ = 0;
+    float pan_x_ = 0;
+    float pan_y_ = 0;
+    float z_ = -20;
+    TPoint3D ang_rot_;
+};
+
+// Perspective with a 45 degree vertical angle of view; aspect is width / height.
+Matrice4 proiezione(float aspect);
+
+// The print's frame in the scene: (x, y, z) goes to (x, -z, y), laying the
+// plate in the horizontal plane with the layers stacking upwards.
+Matrice4 stampa_in_scena();
+
+// a · b: applies b first, then a.
+Matrice4 prodotto(const Matrice4& a, const Matrice4& b);
+
+}  // namespace velmira

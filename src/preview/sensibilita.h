@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmira {
+
+// The sensitivity is kept twice: the bar's value (0 to 1000, fractions
+// included, which the length filter uses) and the whole number in the box.
+
+inline constexpr std::int32_t kSensibilitaMassima = 1000;
+
+// The box's text for a bar value: its digits, rounded half to even.
+std::string testo_sensibilita(double valore_barra);
+
+struct SensibilitaDigitata {
+    std::string testo;     // what the box shows: the typed text, or the bound it was clamped to
+    std::int32_t valore;   // the bar's new value
+};
+
+// A text typed into the box. An empty text changes nothing; a number beyond
+// 0..1000 is clamped in the text itself. A text that is not a whole number
+// throws ConversionError.
+std::optional<SensibilitaDigitata> sensibilita_da_testo(std::string_view testo);
+
+}  // namespace velmira

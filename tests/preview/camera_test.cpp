@@ -1,0 +1,139 @@
+#include "preview/camera.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace velmira {
+namespace {
+
+RigTelecamera dopo_reset() {
+    RigTelecamera rig;
+    rig.reset_view();
+    return rig;
+}
+
+TEST(RigTelecamera, ResetStoresNegativePitchModulo360) {
+    const RigTelecamera rig = dopo_reset();
+    EXPECT_EQ(rig.pitch(), 355.0f);
+    EXPECT_EQ(rig.yaw(), 270.0f);
+    EXPECT_EQ(rig.roll(), 0.0f);
+    EXPECT_EQ(rig.z(), -20.0f);
+}
+
+TEST(RigTelecamera, PressAnchorsAndDragTurnsOneDegreePerPixel) {
+    RigTelecamera rig = dopo_reset();
+    rig.press(100, 50);
+    EXPECT_EQ(rig.ang_rot().X, 405.0f);  // the anchor itself is not reduced
+    EXPECT_EQ(rig.ang_rot().Y, 170.0f);
+
+    rig.drag(130, 40);
+    EXPECT_EQ(rig.pitch(), 5.0f);  // 365
+    EXPECT_EQ(rig.yaw(), 300.0f);
+}
+
+struct DragCase {
+    float x, y;
+    float pitch, yaw;
+};
+
+class DragWithoutPress : public testing::TestWithParam<DragCase> {};
+
+// Before any press the anchor is (0, 0): pitch -y and yaw x, kept in [0, 360).
+TEST_P(DragWithoutPress, UsesTheZeroAnchor) {
+    RigTelecamera rig = dopo_reset();
+    rig.drag(GetParam().x, GetParam().y);
+    EXPECT_EQ(rig.pitch(), GetParam().pitch);
+    EXPECT_EQ(rig.yaw(), GetParam().yaw);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, DragWithoutPress,
+                         testing::Values(DragCase{30, 20, 340, 30}, DragCase{-5, -725, 5, 355},
+                                         DragCase{720, 360, 0, 0}, DragCase{0, 0, 0, 0},
+                                         // A rest just below 0 must not be stored as 360.
+                                         DragCase{-1e-6f, 0, 0, 0}));
+
+TEST(RigTelecamera, WheelMovesAlongTheViewingAxis) {
+    RigTelecamera rig = dopo_reset();
+    rig.wheel(120);
+    EXPECT_EQ(rig.z(), -19.0f);
+    rig.wheel(30);
+    EXPECT_EQ(rig.z(), -18.75f);
+    rig.wheel(-240);
+    EXPECT_EQ(rig.z(), -20.75f);
+}
+
+TEST(RigTelecamera, ResetKeepsThePanAndTheAnchor) {
+    RigTelecamera rig = dopo_reset();
+    rig.set_pan(AssePan::X, rig.step_target(AssePan::X, -1));
+    rig.set_pan(AssePan::X, rig.step_target(AssePan::X, -1));
+    rig.set_pan(AssePan::Y, rig.step_target(AssePan::Y, -1));
+    rig.press(10, 20);
+    rig.drag(200, 100);
+    rig.wheel(600);
+
+    rig.reset_view();
+
+    EXPECT_EQ(rig.pan(AssePan::X), -2.0f);
+    EXPECT_EQ(rig.pan(AssePan::Y), -1.0f);
+    EXPECT_EQ(rig.ang_rot().X, 375.0f);
+    EXPECT_EQ(rig.ang_rot().Y, 260.0f);
+    EXPECT_EQ(rig.pitch(), 355.0f);
+    EXPECT_EQ(rig.yaw(), 270.0f);
+    EXPECT_EQ(rig.z(), -20.0f);
+}
+
+// Where a print point lands: normalised device x, y (right and up) and the
+// distance in front of the camera.
+struct SuSchermo {
+    double x, y, distanza;
+};
+
+SuSchermo proietta(const RigTelecamera& rig, std::array<double, 3> p) {
+    const Matrice4 mvp = prodotto(prodotto(proiezione(1.0f), rig.vista()), stampa_in_scena());
+    const Matrice4 mv = prodotto(rig.vista(), stampa_in_scena());
+    auto riga = [&p](const Matrice4& m, int r) {
+        return m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r];
+    };
+    const double w = riga(mvp, 3);
+    return {riga(mvp, 0) / w, riga(mvp, 1) / w, -riga(mv, 2)};
+}
+
+TEST(RigTelecamera, StartingPoseLooksAtTheOriginFromThePrintsPlusXSide) {
+    const RigTelecamera rig = dopo_reset();
+    const SuSchermo origine = proietta(rig, {0, 0, 0});
+    EXPECT_NEAR(origine.x, 0, 1e-6);
+    EXPECT_NEAR(origine.y, 0, 1e-6);
+    EXPECT_NEAR(origine.distanza, 20, 1e-5);
+
+    EXPECT_LT(proietta(rig, {1, 0, 0}).distanza, 20);  // +X faces the camera
+    EXPECT_GT(proietta(rig, {0, 1, 0}).x, 0.05);        // print Y runs to the right
+    EXPECT_GT(proietta(rig, {0, 0, 1}).y, 0.05);        // layers stack upwards
+    // 5 degrees above the plate: the plate's far side shows above its near side.
+    EXPECT_GT(proietta(rig, {-5, 0, 0}).y, proietta(rig, {5, 0, 0}).y);
+}
+
+TEST(RigTelecamera, PrintFollowsThePointer) {
+    RigTelecamera rig = dopo_reset();
+    const SuSchermo vicino = proietta(rig, {1, 0, 0});
+    const SuSchermo cima = proietta(rig, {0, 0, 5});
+    rig.press(0, 0);
+
+    rig.drag(10, 0);  // right: the near side moves right
+    EXPECT_GT(proietta(rig, {1, 0, 0}).x, vicino.x + 0.01);
+
+    rig.drag(0, 10);  // down: the top tilts towards the viewer
+    EXPECT_LT(proietta(rig, {0, 0, 5}).distanza, cima.distanza - 0.1);
+}
+
+TEST(RigTelecamera, PanSlidesTheCameraInItsOwnAxes) {
+    RigTelecamera rig = dopo_reset();
+    rig.set_pan(AssePan::X, 1);   // camera right: the picture moves left
+    rig.set_pan(AssePan::Y, -1);  // camera up: the picture moves down
+    const SuSchermo origine = proietta(rig, {0, 0, 0});
+    EXPECT_LT(origine.x, -0.05);
+    EXPECT_LT(origine.y, -0.05);
+}
+
+}  // namespace
+}  // namespace velmira
