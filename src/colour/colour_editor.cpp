@@ -52,10 +52,13 @@ BarValues barsFromMix(const coloreMYC& mix) {
             static_cast<float>(100 - mix.C)};
 }
 
-double amountLabelNumber(float barValue) { return roundHalfEven(amountOf(barValue)); }
+std::string amountLabelText(float barValue) { return wholeNumberText(amountOf(barValue)) + "%"; }
 
-coloreMYC colourLabelNumbers(const coloreMYC& mix) {
-    return {oneDecimal(mix.M), oneDecimal(mix.Y), oneDecimal(mix.C)};
+std::string colourLabelText(const coloreMYC& mix, std::string_view decimalSeparator) {
+    const auto share = [decimalSeparator](double value) {
+        return labelNumberText(oneDecimal(value), decimalSeparator);
+    };
+    return "(" + share(mix.M) + "," + share(mix.Y) + "," + share(mix.C) + ")";
 }
 
 std::string previewHoverText(const coloreMYC& mix) { return "Colore %  ->  " + wholeMixText(mix); }

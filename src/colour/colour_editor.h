@@ -35,12 +35,13 @@ bool applyBars(WorkingState& state, int comboColore, const BarValues& bars, Move
 // The bar values that show `mix`: 100 - each share, as the bars hold them.
 BarValues barsFromMix(const coloreMYC& mix);
 
-// The number on a bar's amount label: its amount in whole percent.
-double amountLabelNumber(float barValue);
+// A bar's amount label: the amount in whole percent, "50%".
+std::string amountLabelText(float barValue);
 
-// The numbers of a colour label, each share rounded half to even to one
-// decimal (x * 10 rounded, then times 0.1).
-coloreMYC colourLabelNumbers(const coloreMYC& mix);
+// A working colour's label, "(33.3,33.3,33.3)": each share rounded half to
+// even to one decimal (x * 10 rounded, then times 0.1). The commas between
+// the shares stay commas where the decimal separator is one too.
+std::string colourLabelText(const coloreMYC& mix, std::string_view decimalSeparator);
 
 inline constexpr std::string_view kPreviewLabel = "Tutti i colori";
 

@@ -41,6 +41,9 @@ void TForm1::createColourEditor() {
     bar_rosso = createFilamentBar(this, "bar_rosso", 16);
     bar_giallo = createFilamentBar(this, "bar_giallo", 81);
     bar_blu = createFilamentBar(this, "bar_blu", 151);
+    connect(bar_rosso, &FloatSlider::valueChanged, this, &TForm1::bar_rossoChange);
+    connect(bar_giallo, &FloatSlider::valueChanged, this, &TForm1::bar_gialloChange);
+    connect(bar_blu, &FloatSlider::valueChanged, this, &TForm1::bar_bluChange);
 
     // The two working colours read as one pair, meeting below the middle bar.
     Label7 = createControl<QLabel>(this, "Label7", {16, 450, 78, 16}, QString());
@@ -51,10 +54,15 @@ void TForm1::createColourEditor() {
 
     Colore_1 = createControl<ColourPatch>(this, "Colore_1", {31, 472, 57, 40}, ColourPatch::Outline::None);
     Colore_2 = createControl<ColourPatch>(this, "Colore_2", {96, 472, 56, 40}, ColourPatch::Outline::None);
+    connect(Colore_1, &ColourPatch::mouseMoved, this, &TForm1::Colore_1MouseMove);
+    connect(Colore_1, &ColourPatch::mouseLeft, this, &TForm1::Colore_1MouseLeave);
+    connect(Colore_2, &ColourPatch::mouseMoved, this, &TForm1::Colore_2MouseMove);
+    connect(Colore_2, &ColourPatch::mouseLeft, this, &TForm1::Colore_2MouseLeave);
 
     ComboColore = createControl<DropDownList>(this, "ComboColore", {32, 520, 121, 22});
     ComboColore->addItems({QStringLiteral("Estrusore 1"), QStringLiteral("Estrusore 2")});
     ComboColore->setEnabled(false);
+    connect(ComboColore, &DropDownList::popupClosed, this, &TForm1::ComboColoreClosePopup);
 }
 
 }  // namespace velmira

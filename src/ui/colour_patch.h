@@ -7,7 +7,8 @@ namespace velmira {
 
 // A plain area of one colour: the colour boxes, the two working-colour
 // previews and the strip's swatches. Swatches draw a thin outline so that
-// neighbours of close colours stay apart.
+// neighbours of close colours stay apart. Previews and swatches spell out
+// their mix while the pointer moves over them, so every move is reported.
 class ColourPatch : public QWidget {
     Q_OBJECT
 
@@ -19,8 +20,16 @@ public:
     QColor colour() const { return colour_; }
     void setColour(const QColor& colour);
 
+signals:
+    void mouseMoved();
+    void mouseLeft();
+    void doubleClicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     Outline outline_;

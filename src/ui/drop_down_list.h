@@ -5,7 +5,8 @@
 namespace velmira {
 
 // A combo box that says when its list closes, whether or not the user
-// picked another item: the editor reloads its colour at every close.
+// picked another item: the editor reloads its colour at every close. The
+// signal comes from the event loop, after a picked item has become current.
 class DropDownList : public QComboBox {
     Q_OBJECT
 

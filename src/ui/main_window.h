@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "colour/colour_editor.h"
 #include "colour/mixing.h"
 #include "colour/strip.h"
 #include "model/working_state.h"
@@ -47,6 +48,27 @@ public slots:
     void loadClick();
     void SalvaClick();
 
+    // Colour editor.
+    void bar_rossoChange();
+    void bar_gialloChange();
+    void bar_bluChange();
+    void ComboColoreClosePopup();
+    void Colore_1MouseMove();
+    void Colore_2MouseMove();
+    void Colore_1MouseLeave();
+    void Colore_2MouseLeave();
+
+    // Colour strip and palette. One handler serves all 26 swatches; k is the
+    // swatch number, 1 for Rectangle1.
+    void color_barChange();
+    void Button1Click();
+    void Button8Click();
+    void RectangleMouseMove(int k);
+    void RectangleMouseLeave();
+    void RectangleDblClick(int k);
+    void RadioButton1Change();
+    void RadioButton2Change();
+
 private:
     // Each lays out one area of the window with the controls' first states.
     void createTopBand();
@@ -79,6 +101,19 @@ private:
 
     Tavolozza tavolozza() const;
     QColor screenColour(const coloreMYC& mix) const;
+
+    // The colour editor: the working colours as numbers and patches, and the
+    // colour being edited as bar values.
+    void etichetta();
+    void showWorkingColours();
+    void loadEditedColour();
+    void barChange(MovedBar moved);
+    BarValues barValues() const;
+
+    // Makes the mix of swatch N + 1 the colour being edited.
+    void selezione_colore(int N);
+    void paintBaseBoxes();
+    void repaintColourDisplays();
 
     // Handlers end here: an error is shown to the user and the window goes on.
     void reportFailures(const std::function<void()>& action);

@@ -26,9 +26,7 @@ void TForm1::FormCreate() {
     color_bar->setMaximum(kLastStripPosition);
     paintSwatches();
 
-    rosso->setColour(screenColour(base_rosso));
-    giallo->setColour(screenColour(base_giallo));
-    blu->setColour(screenColour(base_blu));
+    paintBaseBoxes();
 
     // A bar shows the amount of its filament upside down: value 0 is 100 %.
     bar_rosso->setValue(100 - stato.colore_uno.M);

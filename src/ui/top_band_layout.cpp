@@ -24,6 +24,8 @@ void TForm1::createTopBand() {
     RadioButton1 = createControl<QRadioButton>(this, "RadioButton1", {64, 81, 57, 19}, QStringLiteral("RYB"));
     RadioButton1->setChecked(true);
     RadioButton2 = createControl<QRadioButton>(this, "RadioButton2", {112, 80, 57, 19}, QStringLiteral("MYC"));
+    connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::RadioButton1Change);
+    connect(RadioButton2, &QRadioButton::toggled, this, &TForm1::RadioButton2Change);
 
     Check_gradiente =
         createControl<QCheckBox>(this, "Check_gradiente", {176, 80, 89, 19}, QStringLiteral("Gradiente"));

@@ -51,7 +51,6 @@ void TForm1::connectViewNavigation() {
     for (FloatSlider* bar : {bar_da, bar_A})
         connect(bar, &FloatSlider::valueChanged, this, &TForm1::redrawView);
     connect(Check_gradiente, &QCheckBox::toggled, this, &TForm1::redrawView);
-    connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::redrawView);
     for (DropDownList* combo : {ComboColore, Combo_estrusore})
         connect(combo, &QComboBox::currentIndexChanged, this, &TForm1::redrawView);
 }

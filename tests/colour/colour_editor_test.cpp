@@ -2,25 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "support/print_records.h"
 
 namespace velmira {
 namespace {
-
-// What the window shows for a label number: general format, 15 significant digits.
-std::string shown(double number) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", number);
-    return text;
-}
-
-std::string shownLabel(const coloreMYC& mix) {
-    const coloreMYC n = colourLabelNumbers(mix);
-    return "(" + shown(n.M) + "," + shown(n.Y) + "," + shown(n.C) + ")";
-}
 
 BarValues barsOfAmounts(float a, float b, float c) { return {100 - a, 100 - b, 100 - c}; }
 
@@ -47,7 +34,7 @@ TEST_P(AmountsTest, ScaleToOneHundredWhicheverBarMoved) {
         EXPECT_DOUBLE_EQ(mix->M, c.mix.M);
         EXPECT_DOUBLE_EQ(mix->Y, c.mix.Y);
         EXPECT_DOUBLE_EQ(mix->C, c.mix.C);
-        EXPECT_EQ(shownLabel(*mix), c.label);
+        EXPECT_EQ(colourLabelText(*mix, "."), c.label);
         EXPECT_EQ(previewHoverText(*mix), c.hover);
     }
 }
@@ -121,21 +108,21 @@ struct NumberCase {
 class AmountLabelTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(AmountLabelTest, IsTheWholeAmountRoundedHalfToEven) {
-    EXPECT_EQ(shown(amountLabelNumber(static_cast<float>(GetParam().value))), GetParam().expected);
+    EXPECT_EQ(amountLabelText(static_cast<float>(GetParam().value)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(BarValues, AmountLabelTest,
-                         testing::Values(NumberCase{0, "100"}, NumberCase{100, "0"},
-                                         NumberCase{49.5, "50"}, NumberCase{48.5, "52"},
-                                         NumberCase{70.3, "30"}));
+                         testing::Values(NumberCase{0, "100%"}, NumberCase{100, "0%"},
+                                         NumberCase{49.5, "50%"}, NumberCase{48.5, "52%"},
+                                         NumberCase{70.3, "30%"}));
 
 class ColourLabelTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(ColourLabelTest, ShowsOneDecimalRoundedHalfToEven) {
     const double share = GetParam().value;
-    EXPECT_EQ(
-        shownLabel({share, share, share}),
-        "(" + GetParam().expected + "," + GetParam().expected + "," + GetParam().expected + ")");
+    const std::string& number = GetParam().expected;
+    EXPECT_EQ(colourLabelText({share, share, share}, "."),
+              "(" + number + "," + number + "," + number + ")");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, ColourLabelTest,
@@ -144,6 +131,13 @@ INSTANTIATE_TEST_SUITE_P(Shares, ColourLabelTest,
                                          NumberCase{200.0 / 3, "66.7"}, NumberCase{0.25, "0.2"},
                                          NumberCase{0.75, "0.8"}, NumberCase{12.04, "12"},
                                          NumberCase{99.96, "100"}));
+
+TEST(ColourLabelTest, WritesTheLocaleSeparatorBetweenLiteralCommas) {
+    const coloreMYC third{100.0 / 3, 100.0 / 3, 100.0 / 3};
+    EXPECT_EQ(colourLabelText(third, ","), "(33,3,33,3,33,3)");
+    // Some locales separate decimals with a character of several bytes.
+    EXPECT_EQ(colourLabelText({12.5, 37.5, 50}, "\u066b"), "(12\u066b5,37\u066b5,50)");
+}
 
 }  // namespace
 }  // namespace velmira

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "colour/mixing.h"
@@ -18,25 +17,11 @@
 #include "ui/colour_patch.h"
 #include "ui/float_slider.h"
 #include "ui/main_window.h"
-#include "ui/opengl_format.h"
+#include "window_test.h"
 
 using namespace velmira;
 
 namespace {
-
-const QString kFixtures = QStringLiteral(VELMIRA_FIXTURES);
-
-// Answers the window's dialogs as a test tells it to.
-class ScriptedDialogs : public Dialogs {
-public:
-    QString openAnswer;
-    QString saveAnswer;
-    QStringList errors;
-
-    QString openFileName(QWidget*) override { return openAnswer; }
-    QString saveFileName(QWidget*) override { return saveAnswer; }
-    void showError(QWidget*, const QString& message) override { errors << message; }
-};
 
 // Records each text that the busy label was painted with.
 class PaintedTexts : public QObject {
@@ -69,7 +54,7 @@ void writeFile(const QString& fileName, const QByteArray& bytes) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -91,35 +76,11 @@ private slots:
     void failedLoadKeepsThePreviousFile_data();
     void failedLoadKeepsThePreviousFile();
     void saveWritesWhatTheCoreWrites();
-
-private:
-    template <typename Control>
-    Control* control(const char* name) const {
-        auto* found = window->findChild<Control*>(QString::fromLatin1(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
-    }
-    void loadFixture(const char* name);
-
-    ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<TForm1> window;
 };
 
-void MainWindowTest::init() {
-    auto scripted = std::make_unique<ScriptedDialogs>();
-    dialogs = scripted.get();
-    window = std::make_unique<TForm1>(std::move(scripted));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-}
+void MainWindowTest::init() { openWindow(); }
 
-void MainWindowTest::cleanup() { window.reset(); }
-
-void MainWindowTest::loadFixture(const char* name) {
-    dialogs->openAnswer = kFixtures + '/' + QString::fromLatin1(name);
-    window->loadClick();
-    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
-}
+void MainWindowTest::cleanup() { closeWindow(); }
 
 void MainWindowTest::opensAsDesigned() {
     QCOMPARE(window->objectName(), QStringLiteral("Form1"));
@@ -219,7 +180,7 @@ void MainWindowTest::loadSpansTheFileAndItsTools() {
     const auto* painted = new PaintedTexts(control<QLabel>("Label16"));
     loadFixture(qPrintable(fixture));
 
-    const int last = carica_gcode((kFixtures + '/' + fixture).toStdString()).ultimo_layer;
+    const int last = carica_gcode(fixturePath(fixture).toStdString()).ultimo_layer;
     const auto* bar_da = control<FloatSlider>("bar_da");
     const auto* bar_A = control<FloatSlider>("bar_A");
     QCOMPARE(bar_da->maximum(), last - 1.0);
@@ -332,11 +293,6 @@ void MainWindowTest::saveWritesWhatTheCoreWrites() {
     QVERIFY(control<QLabel>("Label16")->isHidden());
 }
 
-int main(int argc, char* argv[]) {
-    useOpenGL33Core();
-    QApplication application(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return runWindowTest<MainWindowTest>(argc, argv); }
 
 #include "main_window_test.moc"

@@ -1,0 +1,44 @@
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ui/drop_down_list.h"
+
+using velmira::DropDownList;
+
+class DropDownListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reportsTheCloseWithThePickAlreadyCurrent_data();
+    void reportsTheCloseWithThePickAlreadyCurrent();
+};
+
+void DropDownListTest::reportsTheCloseWithThePickAlreadyCurrent_data() {
+    QTest::addColumn<Qt::Key>("closingKey");
+    QTest::addColumn<int>("current");
+
+    QTest::newRow("picked") << Qt::Key_Return << 1;
+    QTest::newRow("dismissed") << Qt::Key_Escape << 0;
+}
+
+void DropDownListTest::reportsTheCloseWithThePickAlreadyCurrent() {
+    QFETCH(Qt::Key, closingKey);
+    QFETCH(int, current);
+
+    DropDownList list;
+    list.addItems({QStringLiteral("Estrusore 1"), QStringLiteral("Estrusore 2")});
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QList<int> indexAtClose;
+    connect(&list, &DropDownList::popupClosed, [&] { indexAtClose << list.currentIndex(); });
+
+    list.showPopup();
+    QTest::keyClick(list.view(), Qt::Key_Down);
+    QTest::keyClick(list.view(), closingKey);
+
+    QTRY_COMPARE(indexAtClose, QList<int>{current});
+}
+
+QTEST_MAIN(DropDownListTest)
+#include "drop_down_list_test.moc"

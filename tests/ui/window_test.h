@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QApplication>
+#include <QObject>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+#include "ui/opengl_format.h"
+
+// Answers the window's dialogs as a test tells it to.
+class ScriptedDialogs : public velmira::Dialogs {
+public:
+    QString openAnswer;
+    QString saveAnswer;
+    QStringList errors;
+
+    QString openFileName(QWidget*) override { return openAnswer; }
+    QString saveFileName(QWidget*) override { return saveAnswer; }
+    void showError(QWidget*, const QString& message) override { errors << message; }
+};
+
+QString fixturePath(const QString& name);
+
+// Base of the window tests: each test function opens a fresh window with
+// scripted dialogs from init() and closes it from cleanup().
+class WindowTest : public QObject {
+protected:
+    void openWindow();
+    void closeWindow();
+
+    template <typename Control>
+    Control* control(const char* name) const {
+        auto* found = window->findChild<Control*>(QString::fromLatin1(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+
+    void loadFixture(const char* name);
+
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<velmira::TForm1> window;
+};
+
+// The view's OpenGL format must be chosen before the application exists.
+template <typename Test>
+int runWindowTest(int argc, char* argv[]) {
+    velmira::useOpenGL33Core();
+    QApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
