@@ -86,9 +86,10 @@ void checkMixes(const Toolpath& toolpath) {
 }
 
 // The ranges reach past both ends of the file: the operations cut them.
+// The colour editor gives unrounded shares, so the colours have fractions.
 void checkOperations(WorkingState state) {
     const std::int32_t last = state.toolpath.ultimo_layer;
-    state.colore_uno = {20, 30, 50};
+    state.colore_uno = {20.6, 29.4, 50};
     state.colore_due = {0, 0, 100};
     aggiungi(state, {.combocolore = 1, .checkGradiente = false, .da = -1, .A = last / 2});
     aggiungi(state, {.comboestrusore = 0, .checkGradiente = true, .da = last / 3, .A = last + 1});
