@@ -10,8 +10,9 @@ void ConfrontoReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
         const auto segmenti = run.counters.find("segmenti");
-        const double millisecondi =
-            run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const double tempo = orologio_ == Orologio::cpu ? run.GetAdjustedCPUTime()
+                                                         : run.GetAdjustedRealTime();
+        const double millisecondi = tempo * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
         const Misura misura{run.run_name.function_name, run.run_name.args, millisecondi,
                             segmenti == run.counters.end() ? 0.0 : segmenti->second.value};
         const auto stessa = std::find_if(misure_.begin(), misure_.end(), [&](const Misura& m) {
@@ -45,10 +46,10 @@ void ConfrontoReporter::Finalize() {
     std::fflush(stdout);
 }
 
-int esegui_con_confronto(int argc, char** argv, const std::string& baseline) {
+int esegui_con_confronto(int argc, char** argv, const std::string& baseline, Orologio orologio) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    ConfrontoReporter reporter(baseline);
+    ConfrontoReporter reporter(baseline, orologio);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

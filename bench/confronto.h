@@ -14,9 +14,15 @@ namespace velmira::bench {
 // machine drift: of several repetitions the fastest counts, as the one the
 // other work on the machine disturbed least, and ratios to a baseline
 // measured alongside drift less than the times themselves.
+// Which time the comparison reads: wall time, or the CPU time of the
+// benchmark's thread, which leaves out the waits for a core that other work
+// on a shared machine causes.
+enum class Orologio { reale, cpu };
+
 class ConfrontoReporter : public benchmark::ConsoleReporter {
 public:
-    explicit ConfrontoReporter(std::string baseline) : baseline_(std::move(baseline)) {}
+    explicit ConfrontoReporter(std::string baseline, Orologio orologio = Orologio::reale)
+        : baseline_(std::move(baseline)), orologio_(orologio) {}
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
@@ -30,10 +36,12 @@ private:
     };
 
     std::string baseline_;
+    Orologio orologio_;
     std::vector<Misura> misure_;  // the fastest repetition of each, in running order
 };
 
 // Runs the benchmarks selected on the command line with that reporter.
-int esegui_con_confronto(int argc, char** argv, const std::string& baseline);
+int esegui_con_confronto(int argc, char** argv, const std::string& baseline,
+                         Orologio orologio = Orologio::reale);
 
 }  // namespace velmira::bench

@@ -11,21 +11,22 @@
 namespace velmira {
 namespace {
 
-// Blanks are tested by hand: find_first_of costs a search per character,
-// and this runs on every line of files of millions of lines.
+// Moves are most of the lines of files of millions of lines, so their text is
+// walked once, by pointer: blanks are tested by hand, and the ";" that ends
+// the command part is noticed on the way rather than searched for first.
 constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::size_t skipBlanks(std::string_view text, std::size_t position) {
-    while (position < text.size() && isBlank(text[position])) ++position;
-    return position;
+// Where a word ends: at a blank, at the comment, or at the end of the line.
+constexpr bool endsWord(char c) { return isBlank(c) || c == ';'; }
+
+const char* skipBlanks(const char* p, const char* end) {
+    while (p != end && isBlank(*p)) ++p;
+    return p;
 }
 
-// The next blank-separated word of `text` from `position`, which moves past it.
-std::string_view nextWord(std::string_view text, std::size_t& position) {
-    const std::size_t first = skipBlanks(text, position);
-    position = first;
-    while (position < text.size() && !isBlank(text[position])) ++position;
-    return text.substr(first, position - first);
+const char* skipWord(const char* p, const char* end) {
+    while (p != end && !endsWord(*p)) ++p;
+    return p;
 }
 
 // Exact up to 10^22, so that common numbers convert with a single rounding.
@@ -67,14 +68,12 @@ struct Decimal {
     }
 };
 
-// The number of a coordinate word, which starts at `position` just past the
-// letter and ends at the next blank; `position` moves to that end. An
-// optional sign, digits, an optional "." or "," and digits: at least one
-// digit in all. The word is read in this one pass: it is most of a move's text.
-float readCoordinate(std::string_view command, std::size_t& position) {
-    const char* const begin = command.data() + position;
-    const char* const end = command.data() + command.size();
-    const char* p = begin;
+// The number of a coordinate word, which starts at `p` just past the letter
+// and ends at the next blank or ";"; `p` moves to that end. An optional sign,
+// digits, an optional "." or "," and digits: at least one digit in all. The
+// word is read in this one pass: it is most of a move's text.
+float readCoordinate(const char*& p, const char* end) {
+    const char* const begin = p;
     const bool negative = p != end && *p == '-';
     if (p != end && (*p == '-' || *p == '+')) ++p;
 
@@ -88,40 +87,38 @@ float readCoordinate(std::string_view command, std::size_t& position) {
         digitSeen = digitSeen || p != fraction;
     }
     const double magnitude = number.value();
-    position = static_cast<std::size_t>(p - command.data());
     // A coordinate beyond single precision is no position on any printer.
-    if ((p != end && !isBlank(*p)) || !digitSeen ||
+    if ((p != end && !endsWord(*p)) || !digitSeen ||
         !(magnitude <= std::numeric_limits<float>::max())) {
-        std::size_t wordStart = static_cast<std::size_t>(begin - command.data());
-        throw ConversionError(nextWord(command, wordStart));
+        throw ConversionError(std::string_view(begin, skipWord(begin, end)));
     }
     return static_cast<float>(negative ? -magnitude : magnitude);
 }
 
-}  // namespace
-
-bool couldBeMove(std::string_view line) {
-    const std::size_t first = skipBlanks(line, 0);
-    return first < line.size() && line[first] == 'G';
+// G0 and G00 travel, G1 and G01 print; the word's first letter is G.
+std::optional<bool> isTravel(std::string_view verb) {
+    const std::string_view number = verb.substr(1);
+    if (number == "0" || number == "00") return true;
+    if (number == "1" || number == "01") return false;
+    return std::nullopt;
 }
 
+}  // namespace
+
 std::optional<MoveLine> readMove(std::string_view line) {
-    if (!couldBeMove(line)) return std::nullopt;
-    const std::string_view command = line.substr(0, line.find(';'));
-    std::size_t position = 0;
-    const std::string_view verb = nextWord(command, position);
+    const char* const end = line.data() + line.size();
+    const char* p = skipBlanks(line.data(), end);
+    if (p == end || *p != 'G') return std::nullopt;
+    const char* const verb = p;
+    p = skipWord(p, end);
+    const std::optional<bool> travel = isTravel(std::string_view(verb, p));
+    if (!travel) return std::nullopt;
 
     MoveLine move;
-    if (verb == "G0" || verb == "G00") {
-        move.travel = true;
-    } else if (verb != "G1" && verb != "G01") {
-        return std::nullopt;
-    }
-
-    for (position = skipBlanks(command, position); position < command.size();
-         position = skipBlanks(command, position)) {
+    move.travel = *travel;
+    for (p = skipBlanks(p, end); p != end && *p != ';'; p = skipBlanks(p, end)) {
         std::optional<float>* coordinate = nullptr;
-        switch (command[position++]) {
+        switch (*p++) {
             case 'X':
                 coordinate = &move.X;
                 break;
@@ -135,11 +132,10 @@ std::optional<MoveLine> readMove(std::string_view line) {
                 break;
         }
         // A bare letter leaves its coordinate unchanged.
-        const bool number = position < command.size() && !isBlank(command[position]);
-        if (coordinate && number) {
-            *coordinate = readCoordinate(command, position);
+        if (coordinate && p != end && !endsWord(*p)) {
+            *coordinate = readCoordinate(p, end);
         } else {
-            nextWord(command, position);
+            p = skipWord(p, end);
         }
     }
     return move;

@@ -14,10 +14,6 @@ struct MoveLine {
     std::optional<float> Z;
 };
 
-// Whether `line` can be a move at all: its first non-blank character is G.
-// Cheap enough for a first pass over a whole file.
-bool couldBeMove(std::string_view line);
-
 // Reads `line` as a move: its command part (the text before the first ";",
 // blanks trimmed) begins with the word G0, G00, G1 or G01. Any other line
 // gives nothing. A coordinate word is X, Y or Z followed by a decimal number

@@ -34,7 +34,9 @@ constexpr RegionMarker kRegionMarkers[] = {
 class ToolpathReader {
   public:
     // Reserving a bound of the point count up front spares the copy peak of
-    // regrowth; pages that no point reaches are never touched.
+    // regrowth; pages that no point reaches are never touched, so a loose
+    // bound costs address space only. A tighter one would cost a pass over
+    // every line.
     explicit ToolpathReader(std::size_t maxPoints) {
         toolpath_.num_estrusori = 1;
         toolpath_.punti.reserve(maxPoints);
@@ -137,24 +139,13 @@ class ToolpathReader {
     bool collecting_ = false;
 };
 
-// Points come from moves and outer-wall markers, plus the closing one. A quick
-// look at each line's first letter bounds their count far tighter than the
-// line count does in files padded with blank or comment lines.
-std::size_t maxPoints(const GcodeText& righe) {
-    std::size_t bound = 1;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        const std::string_view line = righe[i];
-        if (couldBeMove(line) || line == ";TYPE:WALL-OUTER") ++bound;
-    }
-    return bound;
-}
-
 }  // namespace
 
 Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
-    const std::size_t pointBound = maxPoints(righe);
+    // Every point but the closing one comes from a line of its own.
+    const std::size_t pointBound = righe.size() + 1;
     if (pointBound > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        throw GcodeError(fileName + ": too many moves for one toolpath");
+        throw GcodeError(fileName + ": too many lines for one toolpath");
     }
     ToolpathReader reader(pointBound);
     for (std::size_t i = 0; i < righe.size(); ++i) {

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLocale>
+#include <QScopedValueRollback>
 
 #include "ui/colour_patch.h"
 #include "ui/drop_down_list.h"
@@ -59,15 +60,15 @@ void TForm1::showWorkingColours() {
 }
 
 // Puts the colour being edited on the bars as it is, without scaling it;
-// the guard keeps the bars' own handlers from taking it as an edit.
+// the guard keeps the bars' own handlers from taking it as an edit. Loading
+// an operation back calls this with the guard already up, and it stays up.
 void TForm1::loadEditedColour() {
-    aggiornamento = true;
+    const QScopedValueRollback<bool> guard(aggiornamento, true);
     const BarValues bars = barsFromMix(editedColour(stato, ComboColore->currentIndex()));
     bar_rosso->setValue(bars.rosso);
     bar_giallo->setValue(bars.giallo);
     bar_blu->setValue(bars.blu);
     etichetta();
-    aggiornamento = false;
 }
 
 // The bars hold doubles; the editor works on the single precision values a

@@ -11,6 +11,7 @@
 #include "gcode/writer.h"
 #include "preview/gl/toolpath_view.h"
 #include "ui/busy_label.h"
+#include "ui/combo_items.h"
 #include "ui/drop_down_list.h"
 #include "ui/float_slider.h"
 #include "ui/main_window.h"
@@ -70,20 +71,18 @@ void TForm1::showLoadedFile() {
     Edit3->setEnabled(true);
     bar_A->setEnabled(true);
     aggiornamento = false;
+    // The bars' limits changed without a signal; the boxes agree with them now.
+    markLayerBoxes();
 
-    const bool dueEstrusori = stato.toolpath.num_estrusori != 1;
     ComboColore->clear();
     Combo_estrusore->clear();
-    ComboColore->addItem(QStringLiteral("Estrusore 1"));
-    Combo_estrusore->addItem(QStringLiteral("E0"));
-    if (dueEstrusori) {
-        ComboColore->addItem(QStringLiteral("Estrusore 2"));
-        Combo_estrusore->addItem(QStringLiteral("E1"));
-    }
+    ComboColore->addItems(solidColourTargets(stato.toolpath.num_estrusori));
+    Combo_estrusore->addItems(gradientTools(stato.toolpath.num_estrusori));
     ComboColore->setCurrentIndex(0);
     Combo_estrusore->setCurrentIndex(0);
     ComboColore->setEnabled(true);
 
+    // Unchecking runs Check_gradienteChange, which lists the same targets again.
     Check_gradiente->setChecked(false);
     Check_gradiente->setEnabled(true);
     Combo_estrusore->setEnabled(false);

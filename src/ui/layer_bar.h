@@ -13,4 +13,6 @@ inline std::int32_t layerShown(const FloatSlider& bar) {
     return static_cast<std::int32_t>(roundHalfEven(bar.maximum() - bar.value()));
 }
 
+inline void showLayer(FloatSlider& bar, double layer) { bar.setValue(bar.maximum() - layer); }
+
 }  // namespace velmira

@@ -38,6 +38,16 @@ void TForm1::createLayerRange() {
     Edit2 = createLayerEdit(this, "Edit2", 504, QStringLiteral("0"));
     Label12 = createFittedLabel(this, "Label12", QStringLiteral("A:"), {183, 528}, labelFont());
     Edit3 = createLayerEdit(this, "Edit3", 524, QStringLiteral("1"));
+
+    connect(bar_da, &FloatSlider::valueChanged, this, &TForm1::bar_daChange);
+    connect(bar_A, &FloatSlider::valueChanged, this, &TForm1::bar_AChange);
+    connect(Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2ChangeTracking);
+    connect(Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3ChangeTracking);
+    // After the handlers, so that the marks judge the range where they left it.
+    for (FloatSlider* bar : {bar_da, bar_A})
+        connect(bar, &FloatSlider::valueChanged, this, &TForm1::markLayerBoxes);
+    for (QLineEdit* box : {Edit2, Edit3})
+        connect(box, &QLineEdit::textChanged, this, &TForm1::markLayerBoxes);
 }
 
 }  // namespace velmira

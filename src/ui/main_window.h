@@ -11,6 +11,7 @@
 #include "colour/mixing.h"
 #include "colour/strip.h"
 #include "model/working_state.h"
+#include "operations/operation_list.h"
 #include "preview/anteprima.h"
 #include "ui/dialogs.h"
 
@@ -48,6 +49,21 @@ public slots:
     void loadClick();
     void SalvaClick();
 
+    // Layer range, mode and gradient tool of the operation being edited.
+    void bar_daChange();
+    void bar_AChange();
+    void Edit2ChangeTracking();
+    void Edit3ChangeTracking();
+    void Check_gradienteChange();
+    void Combo_estrusoreClosePopup();
+
+    // The operation list.
+    void AggiungiClick();
+    void ModificaClick();
+    void rimuoviClick();
+    void svuotaClick();
+    void list_operazioniItemClick();
+
     // Colour editor.
     void bar_rossoChange();
     void bar_gialloChange();
@@ -83,6 +99,17 @@ private:
     void paintSwatches();
     // Every handler that changes what the view shows ends here.
     void redrawView();
+
+    // Range editor helpers: the boxes follow the bars, the bars follow a
+    // typed pair, and a box whose text the bars do not show is marked.
+    void moveBarsToTypedRange();
+    void showRangeInBoxes();
+    void markLayerBoxes();
+
+    // The operation the editor controls describe.
+    SceltaOperazione sceltaCorrente() const;
+    // The selected line of list_operazioni, or -1.
+    int selectedLine() const;
 
     // 3D view navigation and the sensitivity control.
     void connectViewNavigation();

@@ -21,11 +21,21 @@ QPushButton* createListButton(QWidget* parent, const char* name, const QPoint& t
 void TForm1::createOperationList() {
     Label13 = createFittedLabel(this, "Label13", QStringLiteral("Lista Operazioni"), {271, 144}, labelFont());
     list_operazioni = createControl<QListWidget>(this, "list_operazioni", {272, 160, 137, 321});
+    // A line selected by click, drag or keys is loaded back, so that Modifica and
+    // rimuovi act on the entry the editor shows; a click on the selected line
+    // loads it back again.
+    connect(list_operazioni, &QListWidget::itemSelectionChanged, this, &TForm1::list_operazioniItemClick);
+    connect(list_operazioni, &QListWidget::itemClicked, this, &TForm1::list_operazioniItemClick);
 
     Aggiungi = createListButton(this, "Aggiungi", {272, 496}, QStringLiteral("Aggiungi"));
     rimuovi = createListButton(this, "rimuovi", {344, 496}, QStringLiteral("Rimuovi"));
     Modifica = createListButton(this, "Modifica", {272, 528}, QStringLiteral("Modifica"));
     svuota = createListButton(this, "svuota", {344, 528}, QStringLiteral("Svuota"));
+
+    connect(Aggiungi, &QPushButton::clicked, this, &TForm1::AggiungiClick);
+    connect(rimuovi, &QPushButton::clicked, this, &TForm1::rimuoviClick);
+    connect(Modifica, &QPushButton::clicked, this, &TForm1::ModificaClick);
+    connect(svuota, &QPushButton::clicked, this, &TForm1::svuotaClick);
 }
 
 }  // namespace velmira

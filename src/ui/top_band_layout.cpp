@@ -31,6 +31,7 @@ void TForm1::createTopBand() {
         createControl<QCheckBox>(this, "Check_gradiente", {176, 80, 89, 19}, QStringLiteral("Gradiente"));
     Check_gradiente->setFont(labelFont());
     Check_gradiente->setEnabled(false);
+    connect(Check_gradiente, &QCheckBox::toggled, this, &TForm1::Check_gradienteChange);
 
     load = createControl<QPushButton>(this, "load", {280, 80, 129, 22}, QStringLiteral("Load Gcode"));
     connect(load, &QPushButton::clicked, this, &TForm1::loadClick);
@@ -43,6 +44,7 @@ void TForm1::createTopBand() {
     Label14 = createFittedLabel(this, "Label14", QStringLiteral("Estrusore"), {184, 103}, labelFont());
     Combo_estrusore = createControl<DropDownList>(this, "Combo_estrusore", {192, 120, 65, 22});
     Combo_estrusore->setEnabled(false);
+    connect(Combo_estrusore, &DropDownList::popupClosed, this, &TForm1::Combo_estrusoreClosePopup);
 
     Salva = createControl<QPushButton>(this, "Salva", {280, 112, 129, 22}, QStringLiteral("Salva Gcode"));
     Salva->setEnabled(false);

@@ -13,24 +13,9 @@
 #include "ui/float_slider.h"
 #include "ui/layer_bar.h"
 #include "ui/main_window.h"
+#include "ui/rejected_text.h"
 
 namespace velmira {
-
-namespace {
-
-// A text that is no whole number is shown as such where it is typed, rather
-// than in a message box at every keystroke.
-void markInvalid(QLineEdit* box, const QString& message) {
-    box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid red; }"));
-    box->setToolTip(message);
-}
-
-void clearInvalid(QLineEdit* box) {
-    box->setStyleSheet(QString());
-    box->setToolTip(QString());
-}
-
-}  // namespace
 
 void TForm1::connectViewNavigation() {
     panAnimator = new PanAnimator(Viewport3D1);
@@ -105,7 +90,7 @@ void TForm1::bar_sensibilitaChange() {
     if (aggiornamento) return;
     aggiornamento = true;
     Edit1->setText(QString::fromStdString(testo_sensibilita(bar_sensibilita->value())));
-    clearInvalid(Edit1);
+    markRejectedText(Edit1, {});
     aggiornamento = false;
     redrawView();
 }
@@ -116,10 +101,10 @@ void TForm1::Edit1ChangeTracking() {
     try {
         digitata = sensibilita_da_testo(Edit1->text().toStdString());
     } catch (const ConversionError& error) {
-        markInvalid(Edit1, QString::fromStdString(error.what()));
+        markRejectedText(Edit1, QString::fromStdString(error.what()));
         return;
     }
-    clearInvalid(Edit1);
+    markRejectedText(Edit1, {});
     if (!digitata) return;
 
     aggiornamento = true;

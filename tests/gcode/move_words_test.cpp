@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"G1 Z0.5 F300 ; lift X12.5mm", false, none, none, 0.5f},
                     MoveCase{"G1 X1 Y1 X2", false, 2.0f, 1.0f, none},
                     MoveCase{"G1 X Y E0.5", false, none, none, none},
+                    // A bare letter does not hide the word after it.
+                    MoveCase{"G1 Z X1 F Y2", false, 1.0f, 2.0f, none},
                     MoveCase{"G0", true, none, none, none},
                     // Digits past a double's precision neither overflow nor shift the value.
                     MoveCase{"G1 X0.000000000000000000001234 Y123456789012345678901234567", false,

@@ -36,5 +36,30 @@ TEST(GcodeTextTest, KeepsEveryByte) {
     EXPECT_EQ(linesOf(bytes + "\n"), std::vector<std::string>{bytes});
 }
 
+// Line feeds are counted in blocks before the lines are indexed: a miscount
+// at a block's edge or in the tail after the last whole block would lose
+// lines or write past the index.
+TEST(GcodeTextTest, SplitsTextsOfEveryLengthAroundTheCountingBlocks) {
+    const std::string alphabet{"\n\r\na\x8a\x00", 6};
+    for (std::size_t length = 1; length <= 200; ++length) {
+        for (std::size_t seed = 0; seed < 12; ++seed) {
+            std::string bytes;
+            for (std::size_t i = 0; i < length; ++i) {
+                bytes += alphabet[(seed * 7 + i * i * 13 + seed * i / 3) % alphabet.size()];
+            }
+            std::vector<std::string> expected;
+            std::size_t start = 0;
+            for (std::size_t lf; (lf = bytes.find('\n', start)) != std::string::npos;
+                 start = lf + 1) {
+                std::string line = bytes.substr(start, lf - start);
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                expected.push_back(line);
+            }
+            if (start < bytes.size()) expected.push_back(bytes.substr(start));
+            ASSERT_EQ(linesOf(bytes), expected) << testing::PrintToString(bytes);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmira

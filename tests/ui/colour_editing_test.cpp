@@ -31,23 +31,6 @@ QColor screenColour(const coloreMYC& mix, Tavolozza tavolozza = Tavolozza::RYB) 
     return QColor::fromRgba(MYCToAlphaColor(mix, tavolozza));
 }
 
-// Counts the frames the 3D view draws from now on; frames already asked
-// for are drawn first.
-class FrameCounter : public QObject {
-public:
-    explicit FrameCounter(QWidget* view) : QObject(view) {
-        QApplication::processEvents();
-        view->installEventFilter(this);
-    }
-    int frames = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++frames;
-        return false;
-    }
-};
-
 }  // namespace
 
 class ColourEditingTest : public WindowTest {

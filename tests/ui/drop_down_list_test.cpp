@@ -12,6 +12,7 @@ class DropDownListTest : public QObject {
 private slots:
     void reportsTheCloseWithThePickAlreadyCurrent_data();
     void reportsTheCloseWithThePickAlreadyCurrent();
+    void hidingTheComboIsNoClose();
 };
 
 void DropDownListTest::reportsTheCloseWithThePickAlreadyCurrent_data() {
@@ -38,6 +39,21 @@ void DropDownListTest::reportsTheCloseWithThePickAlreadyCurrent() {
     QTest::keyClick(list.view(), closingKey);
 
     QTRY_COMPARE(indexAtClose, QList<int>{current});
+}
+
+// Qt hides the list of a combo that is hidden, as when its window closes;
+// no list was open, so no choice of the user's is reported.
+void DropDownListTest::hidingTheComboIsNoClose() {
+    DropDownList list;
+    list.addItems({QStringLiteral("E0"), QStringLiteral("E1")});
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy closed(&list, &DropDownList::popupClosed);
+
+    list.hide();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(closed.count(), 0);
 }
 
 QTEST_MAIN(DropDownListTest)

@@ -23,28 +23,7 @@ using namespace velmira;
 
 namespace {
 
-// Records each text that the busy label was painted with.
-class PaintedTexts : public QObject {
-public:
-    explicit PaintedTexts(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == label_ && event->type() == QEvent::Paint) texts << label_->text();
-        return false;
-    }
-
-private:
-    QLabel* label_;
-};
-
 QColor screenColour(const coloreMYC& mix) { return QColor::fromRgba(MYCToAlphaColor(mix, Tavolozza::RYB)); }
-
-QByteArray readAll(const QString& fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString& fileName, const QByteArray& bytes) {
     QFile file(fileName);

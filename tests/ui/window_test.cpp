@@ -1,6 +1,13 @@
 #include "window_test.h"
 
+#include <QFile>
+
 QString fixturePath(const QString& name) { return QStringLiteral(VELMIRA_FIXTURES "/") + name; }
+
+QByteArray readAll(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void WindowTest::openWindow() {
     auto scripted = std::make_unique<ScriptedDialogs>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLabel>
 #include <QObject>
 #include <QStringList>
 #include <QTest>
@@ -23,6 +24,42 @@ public:
 };
 
 QString fixturePath(const QString& name);
+
+// A file's bytes; none when it cannot be read.
+QByteArray readAll(const QString& fileName);
+
+// Records each text that the busy label was painted with.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == label_ && event->type() == QEvent::Paint) texts << label_->text();
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
+
+// Counts the frames the 3D view draws from now on; frames already asked
+// for are drawn first.
+class FrameCounter : public QObject {
+public:
+    explicit FrameCounter(QWidget* view) : QObject(view) {
+        QApplication::processEvents();
+        view->installEventFilter(this);
+    }
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++frames;
+        return false;
+    }
+};
 
 // Base of the window tests: each test function opens a fresh window with
 // scripted dialogs from init() and closes it from cleanup().

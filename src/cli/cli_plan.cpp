@@ -1,0 +1,92 @@
+#include "cli/cli_plan.h"
+
+#include "cli/usage_error.h"
+
+namespace velmira {
+
+const std::string_view kUsage =
+    R"(Usage: velmira-cli INPUT [--info] [--solid FROM-TO:TOOL:M,Y,C]...
+                         [--gradient FROM-TO:TOOL:M,Y,C:M,Y,C]... [-o OUTPUT]
+
+Recolours Cura G-code for a mixing hotend that blends three filaments. Each
+colouring is applied in the order given, as the window's "Aggiungi" does;
+-o then writes a copy with M163/M164 mixing commands.
+
+  --info        print {"lines":N,"points":N,"last_layer":L,"extruders":1|2}
+  --solid       give TOOL one mix on layers FROM to TO
+  --gradient    move TOOL from the first mix to the second, starting on
+                layer FROM; the second mix is reached just past TO
+  -o OUTPUT     write the recoloured copy; OUTPUT may be INPUT itself
+  --help        print this help
+
+  FROM-TO   whole layer numbers, 0 <= FROM <= TO <= the file's last layer
+  TOOL      T0, or T1 for a file that uses a second tool
+  M,Y,C     shares of the first, second and third filament in percent,
+            adding up to 100, with "." as decimal point: 60,40,0 or 12.5,37.5,50
+
+Exit status: 0 done, 1 the input cannot be read or loaded or the output
+cannot be written, 2 the arguments are wrong.
+)";
+
+namespace {
+
+class ArgumentReader {
+  public:
+    explicit ArgumentReader(const std::vector<std::string>& args) : args_(args) {}
+
+    CliPlan read() && {
+        while (next_ < args_.size()) {
+            const std::string_view arg = args_[next_++];
+            if (arg == "--help") {
+                CliPlan help;
+                help.help = true;
+                return help;
+            }
+            if (arg == "--info") {
+                plan_.info = true;
+            } else if (arg == "--solid" || arg == "--gradient") {
+                plan_.colourings.push_back(parseColouring(arg, value(arg)));
+            } else if (arg == "-o") {
+                if (plan_.output) throw UsageError("-o is given twice");
+                plan_.output = std::string(value(arg));
+            } else if (arg.starts_with('-')) {
+                throw UsageError("unknown option '" + std::string(arg) + "'");
+            } else {
+                if (!plan_.input.empty()) {
+                    throw UsageError("one INPUT only, but both '" + plan_.input.string() +
+                                     "' and '" + std::string(arg) + "' are given");
+                }
+                plan_.input = std::string(arg);
+            }
+        }
+        check();
+        return std::move(plan_);
+    }
+
+  private:
+    std::string_view value(std::string_view option) {
+        if (next_ == args_.size()) throw UsageError(std::string(option) + " needs a value");
+        return args_[next_++];
+    }
+
+    // A run that would end without output is a mistake, not a quiet success.
+    void check() const {
+        if (plan_.input.empty()) throw UsageError("no INPUT file given");
+        if (!plan_.colourings.empty() && !plan_.output) {
+            throw UsageError("the colourings need -o OUTPUT to be written anywhere");
+        }
+        if (!plan_.info && !plan_.output) throw UsageError("nothing to do: give --info or -o OUTPUT");
+    }
+
+    const std::vector<std::string>& args_;
+    std::size_t next_ = 0;
+    CliPlan plan_;
+};
+
+}  // namespace
+
+CliPlan parseArguments(const std::vector<std::string>& args) {
+    return ArgumentReader(args).read();
+}
+
+}  // namespace velmira

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/colouring_argument.h"
+
+namespace velmira {
+
+extern const std::string_view kUsage;
+
+// What one run of the batch tool is asked to do.
+struct CliPlan {
+    bool help = false;  // print the usage and nothing else
+    std::filesystem::path input;
+    bool info = false;
+    std::vector<Colouring> colourings;  // in command-line order
+    std::optional<std::filesystem::path> output;
+};
+
+// Reads the arguments that follow the program name. Throws UsageError.
+CliPlan parseArguments(const std::vector<std::string>& args);
+
+}  // namespace velmira

@@ -1,0 +1,55 @@
+#include "cli/run_cli.h"
+
+#include <new>
+
+#include "cli/apply_colouring.h"
+#include "cli/cli_plan.h"
+#include "cli/usage_error.h"
+#include "gcode/reader.h"
+#include "gcode/writer.h"
+
+namespace velmira {
+namespace {
+
+std::string infoJson(const Toolpath& toolpath) {
+    return R"({"lines":)" + std::to_string(toolpath.righe_gcode.size()) + R"(,"points":)" +
+           std::to_string(toolpath.punti.size()) + R"(,"last_layer":)" +
+           std::to_string(toolpath.ultimo_layer) + R"(,"extruders":)" +
+           std::to_string(toolpath.num_estrusori) + "}";
+}
+
+void runPlan(const CliPlan& plan, std::ostream& out) {
+    WorkingState state;
+    state.toolpath = carica_gcode(plan.input);
+    for (const Colouring& colouring : plan.colourings) {
+        applyColouring(state, colouring, plan.input.string());
+    }
+    if (plan.output) salva_gcode(state.toolpath, *plan.output);
+    // Printed last, so that a script reading it knows the whole run succeeded.
+    if (plan.info) out << infoJson(state.toolpath) << '\n';
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const CliPlan plan = parseArguments(args);
+        if (plan.help) {
+            out << kUsage;
+        } else {
+            runPlan(plan, out);
+        }
+        return kExitDone;
+    } catch (const UsageError& error) {
+        err << "velmira-cli: " << error.what() << "\nTry 'velmira-cli --help' for the usage.\n";
+        return kExitUsage;
+    } catch (const GcodeError& error) {
+        err << "velmira-cli: " << error.what() << '\n';
+        return kExitFileFailed;
+    } catch (const std::bad_alloc&) {
+        err << "velmira-cli: not enough memory\n";
+        return kExitFileFailed;
+    }
+}
+
+}  // namespace velmira

@@ -1,0 +1,147 @@
+#include "operations/operation_list.h"
+#include "preview/gl/toolpath_view.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "ui/busy_label.h"
+#include "ui/drop_down_list.h"
+#include "ui/float_slider.h"
+#include "ui/layer_bar.h"
+#include "ui/layer_text.h"
+#include "ui/main_window.h"
+
+namespace velmira {
+
+namespace {
+
+const QString kAttendi = QStringLiteral("ATTENDI...");
+
+// Line p of the list shows entry p of the operations, counting from 1.
+QString lineText(int position) { return QStringLiteral("Operazione %1").arg(position + 1); }
+
+std::uint8_t itemIndex(const QComboBox* combo) {
+    return static_cast<std::uint8_t>(std::max(combo->currentIndex(), 0));
+}
+
+}  // namespace
+
+// Each action leaves no line selected and Modifica and rimuovi off: only
+// loading a line back turns them on, so they act on the entry the editor
+// shows. Each changes the points' colours in place, which the view is told
+// so that it recolours them and redraws. The buttons rimuovi and svuota hide
+// the core's actions of the same names, which are therefore called by their
+// full names.
+
+void TForm1::AggiungiClick() {
+    reportFailures([this] {
+        const BusyLabel busy(Label16, kAttendi);
+        velmira::aggiungi(stato, sceltaCorrente());
+        list_operazioni->addItem(lineText(list_operazioni->count()));
+        list_operazioni->clearSelection();
+        Salva->setEnabled(true);
+        svuota->setEnabled(true);
+        rimuovi->setEnabled(false);
+        Modifica->setEnabled(false);
+        Viewport3D1->toolpathRecoloured();
+    });
+}
+
+void TForm1::ModificaClick() {
+    const int k = selectedLine();
+    if (k < 0) return;
+    reportFailures([this, k] {
+        const BusyLabel busy(Label16, kAttendi);
+        velmira::modifica(stato, static_cast<std::size_t>(k), sceltaCorrente());
+        rimuovi->setEnabled(false);
+        Modifica->setEnabled(false);
+        list_operazioni->clearSelection();
+        Viewport3D1->toolpathRecoloured();
+    });
+}
+
+void TForm1::rimuoviClick() {
+    const int k = selectedLine();
+    if (k < 0) return;
+    reportFailures([this, k] {
+        const BusyLabel busy(Label16, kAttendi);
+        // The range in the boxes is reset, which is the entry's own unless
+        // the user has changed it since loading it back.
+        velmira::rimuovi(stato, static_cast<std::size_t>(k), typedLayer(Edit2), typedLayer(Edit3));
+        {
+            // Qt selects a neighbour as the line goes: no choice of the user's to load back.
+            const QSignalBlocker quiet(list_operazioni);
+            delete list_operazioni->takeItem(k);
+            list_operazioni->clearSelection();
+        }
+        for (int line = k; line < list_operazioni->count(); ++line)
+            list_operazioni->item(line)->setText(lineText(line));
+
+        const bool restano = list_operazioni->count() > 0;
+        rimuovi->setEnabled(false);
+        Modifica->setEnabled(false);
+        svuota->setEnabled(restano);
+        Salva->setEnabled(restano);
+        Viewport3D1->toolpathRecoloured();
+    });
+}
+
+void TForm1::svuotaClick() {
+    reportFailures([this] {
+        const BusyLabel busy(Label16, kAttendi);
+        velmira::svuota(stato);
+        list_operazioni->clear();
+        svuota->setEnabled(false);
+        Modifica->setEnabled(false);
+        rimuovi->setEnabled(false);
+        Salva->setEnabled(false);
+        Viewport3D1->toolpathRecoloured();
+    });
+}
+
+// Puts the selected entry back into the editor. Every control is moved with
+// the guard set, so none of their handlers changes the entry's values; the
+// boxes are filled last, from the bars, which hold only layers of this file.
+void TForm1::list_operazioniItemClick() {
+    const int k = selectedLine();
+    if (k < 0) return;
+    reportFailures([this, k] {
+        {
+            const QScopedValueRollback<bool> guard(aggiornamento, true);
+            const operazione e = richiama(stato, static_cast<std::size_t>(k));
+            showLayer(*bar_da, e.layer_inizio);
+            showLayer(*bar_A, e.Layer_fine);
+            // Switching the mode refills the combos, so their indices come after it.
+            Check_gradiente->setChecked(e.checkGradiente);
+            Combo_estrusore->setCurrentIndex(e.comboestrusore);
+            ComboColore->setCurrentIndex(e.combocolore);
+            showWorkingColours();
+            loadEditedColour();
+            showRangeInBoxes();
+        }
+        rimuovi->setEnabled(true);
+        Modifica->setEnabled(true);
+        redrawView();
+    });
+}
+
+// Throws before anything changes when a box does not hold a whole number.
+SceltaOperazione TForm1::sceltaCorrente() const {
+    return {.combocolore = itemIndex(ComboColore),
+            .comboestrusore = itemIndex(Combo_estrusore),
+            .checkGradiente = Check_gradiente->isChecked(),
+            .da = typedLayer(Edit2),
+            .A = typedLayer(Edit3)};
+}
+
+int TForm1::selectedLine() const {
+    const QList<QListWidgetItem*> selected = list_operazioni->selectedItems();
+    return selected.isEmpty() ? -1 : list_operazioni->row(selected.first());
+}
+
+}  // namespace velmira

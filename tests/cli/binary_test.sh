@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs the built velmira-cli as a shell or a slicer would: BINARY FIXTURES.
+set -euo pipefail
+cli=$1
+fixtures=$2
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# Runs the tool, keeping its status, stdout and stderr.
+run() {
+    status=0
+    "$cli" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+run --help
+[ "$status" -eq 0 ] || fail "--help: status $status"
+grep -q '^Usage: velmira-cli INPUT' "$scratch/out" || fail "--help: no usage on stdout"
+
+run "$fixtures/dual.gcode" --info
+[ "$status" -eq 0 ] || fail "--info: status $status"
+grep -Eqx '\{"lines":19599,"points":[0-9]+,"last_layer":59,"extruders":2\}' "$scratch/out" \
+    || fail "--info printed: $(cat "$scratch/out")"
+
+run "$fixtures/dual.gcode" --bogus
+[ "$status" -eq 2 ] || fail "unknown option: status $status"
+[ -s "$scratch/err" ] && [ ! -s "$scratch/out" ] || fail "unknown option: message not on stderr"
+
+run "$scratch/missing.gcode" --info
+[ "$status" -eq 1 ] || fail "missing input: status $status"
+
+echo "velmira-cli behaves as a command"

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
+#include "gcode/reader.h"
+#include "gcode/scratch_folder.h"
+#include "gcode/writer.h"
+#include "operations/operation_list.h"
+
+namespace velmira {
+namespace {
+
+const std::filesystem::path kFixtures = VELMIRA_FIXTURES;
+const std::filesystem::path kDual = kFixtures / "dual.gcode";
+
+std::string mixingCopy(const Toolpath& toolpath) {
+    std::ostringstream out;
+    scrivi_gcode(toolpath, out);
+    return out.str();
+}
+
+struct InfoCase {
+    std::string file;
+    std::string lines;
+    std::string lastLayer;
+    std::string extruders;
+
+    friend void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.file; }
+};
+
+class CliInfo : public testing::TestWithParam<InfoCase> {};
+
+TEST_P(CliInfo, PrintsOneLineOfJson) {
+    const InfoCase& c = GetParam();
+    const std::filesystem::path file = kFixtures / c.file;
+    const CliResult result = runCliWith({file.string(), "--info"});
+    EXPECT_EQ(result.status, kExitDone);
+    EXPECT_EQ(result.err, "");
+    const std::string points = std::to_string(carica_gcode(file).punti.size());
+    EXPECT_EQ(result.out, R"({"lines":)" + c.lines + R"(,"points":)" + points +
+                              R"(,"last_layer":)" + c.lastLayer + R"(,"extruders":)" +
+                              c.extruders + "}\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CliInfo,
+                         testing::Values(InfoCase{"vase.gcode", "44348", "159", "1"},
+                                         InfoCase{"dual.gcode", "19599", "59", "2"}));
+
+// Each colouring must be the window's Add with the editor set as the
+// command line says; the file written is compared with that Add's save.
+struct WindowCase {
+    std::string name;
+    std::vector<std::string> colourings;
+    std::function<void(WorkingState&)> window;
+
+    friend void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CliColouring : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(CliColouring, WritesWhatTheWindowWouldSave) {
+    const WindowCase& c = GetParam();
+    const ScratchFolder scratch;
+    std::vector<std::string> args{kDual.string(), "-o", (scratch / "out.gcode").string()};
+    args.insert(args.end(), c.colourings.begin(), c.colourings.end());
+
+    const CliResult result = runCliWith(args);
+    ASSERT_EQ(result.status, kExitDone) << result.err;
+    EXPECT_EQ(result.out, "");
+
+    WorkingState window;
+    window.toolpath = carica_gcode(kDual);
+    c.window(window);
+    EXPECT_TRUE(readBytes(scratch / "out.gcode") == mixingCopy(window.toolpath));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DualFixture, CliColouring,
+    testing::Values(
+        WindowCase{"NoColouring", {}, [](WorkingState&) {}},
+        WindowCase{"SolidFirstTool",
+                   {"--solid", "3-20:T0:10,20,70"},
+                   [](WorkingState& s) {
+                       s.colore_uno = {10, 20, 70};
+                       aggiungi(s, {.combocolore = 0, .da = 3, .A = 20});
+                   }},
+        WindowCase{"SolidSecondTool",
+                   {"--solid", "3-20:T1:10,20,70"},
+                   [](WorkingState& s) {
+                       s.colore_due = {10, 20, 70};
+                       aggiungi(s, {.combocolore = 1, .da = 3, .A = 20});
+                   }},
+        WindowCase{"GradientFirstTool",
+                   {"--gradient", "0-59:T0:0,0,100:100,0,0"},
+                   [](WorkingState& s) {
+                       s.colore_uno = {0, 0, 100};
+                       s.colore_due = {100, 0, 0};
+                       aggiungi(s, {.comboestrusore = 0, .checkGradiente = true, .da = 0, .A = 59});
+                   }},
+        // The later colouring paints over the earlier one where they overlap.
+        WindowCase{"OverlapInOrder",
+                   {"--solid", "10-30:T1:0,0,100", "--gradient", "0-15:T1:50,50,0:0,50,50"},
+                   [](WorkingState& s) {
+                       s.colore_due = {0, 0, 100};
+                       aggiungi(s, {.combocolore = 1, .da = 10, .A = 30});
+                       s.colore_uno = {50, 50, 0};
+                       s.colore_due = {0, 50, 50};
+                       aggiungi(s, {.comboestrusore = 1, .checkGradiente = true, .da = 0, .A = 15});
+                   }}),
+    [](const auto& info) { return info.param.name; });
+
+// The mix block before each change to T1: in the dual fixture T1 takes over
+// once in every even layer.
+std::vector<std::string> mixBeforeEachSecondTool(const std::string& copy) {
+    std::vector<std::string> lines;
+    std::istringstream in(copy);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<std::string> mixes;
+    for (std::size_t i = 4; i < lines.size(); ++i) {
+        if (lines[i] != ";T1\r") continue;
+        mixes.push_back(lines[i - 4] + lines[i - 3] + lines[i - 2] + lines[i - 1]);
+    }
+    return mixes;
+}
+
+TEST(CliGradient, StepsThroughTheRangeAndStopsShortOfTheEndMix) {
+    const ScratchFolder scratch;
+    const CliResult result = runCliWith({kDual.string(), "--gradient", "0-9:T1:100,0,0:0,0,100",
+                                         "-o", (scratch / "out.gcode").string()});
+    ASSERT_EQ(result.status, kExitDone) << result.err;
+
+    const std::vector<std::string> mixes = mixBeforeEachSecondTool(readBytes(scratch / "out.gcode"));
+    ASSERT_GE(mixes.size(), 6u);
+    const auto block = [](const std::string& m, const std::string& y, const std::string& c) {
+        return "M163 S0 P" + m + "\rM163 S1 P" + y + "\rM163 S2 P" + c + "\rM164 S0\r";
+    };
+    // Layers 0, 2, 4, 6 and 8 of 0 to 9, then layer 10 outside the range.
+    EXPECT_EQ(mixes[0], block("1.0", "0.0", "0.0"));
+    EXPECT_EQ(mixes[1], block("0.8", "0.0", "0.2"));
+    EXPECT_EQ(mixes[2], block("0.6", "0.0", "0.4"));
+    EXPECT_EQ(mixes[3], block("0.4", "0.0", "0.6"));
+    EXPECT_EQ(mixes[4], block("0.2", "0.0", "0.8"));
+    EXPECT_EQ(mixes[5], block("0.0", "1.0", "0.0"));
+}
+
+// A slicer's post-processing step hands over one file to change in place.
+TEST(CliOutput, CanReplaceTheInput) {
+    const ScratchFolder scratch;
+    const std::filesystem::path file = scratch / "part.gcode";
+    std::filesystem::copy_file(kDual, file);
+
+    const CliResult result = runCliWith({file.string(), "--solid", "0-59:T0:0,100,0", "-o",
+                                         file.string(), "--info"});
+    ASSERT_EQ(result.status, kExitDone) << result.err;
+
+    WorkingState window;
+    window.toolpath = carica_gcode(kDual);
+    window.colore_uno = {0, 100, 0};
+    aggiungi(window, {.combocolore = 0, .da = 0, .A = 59});
+    EXPECT_TRUE(readBytes(file) == mixingCopy(window.toolpath));
+    // The figures are those of the file as it was read.
+    EXPECT_TRUE(result.out.starts_with(R"({"lines":19599,)")) << result.out;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 1);
+}
+
+// Status 1: the message names the file, and the line where there is one.
+struct FileCase {
+    std::string name;
+    std::string inputText;  // written to in.gcode; empty: no input file
+    std::string output;     // relative to the scratch folder
+    std::string message;
+
+    friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CliFileError : public testing::TestWithParam<FileCase> {};
+
+TEST_P(CliFileError, EndsWithStatusOneAndNamesTheFile) {
+    const FileCase& c = GetParam();
+    const ScratchFolder scratch;
+    const std::filesystem::path input = scratch / "in.gcode";
+    if (!c.inputText.empty()) writeBytes(input, c.inputText);
+
+    const CliResult result =
+        runCliWith({input.string(), "--info", "-o", (scratch / c.output).string()});
+    EXPECT_EQ(result.status, kExitFileFailed);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "velmira-cli: " + (scratch / c.message).string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(scratch / c.output));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CliFileError,
+    testing::Values(FileCase{"MissingInput", "", "out.gcode",
+                             "in.gcode: No such file or directory"},
+                    FileCase{"MalformedMove", ";LAYER:0\nG0 X1 Y1\nG1 X12.5mm Y3\n", "out.gcode",
+                             "in.gcode:3: '12.5mm' is not a valid integer value"},
+                    FileCase{"OutputFolderMissing", ";LAYER:0\nG0 X1 Y1\n", "gone/out.gcode",
+                             "gone/out.gcode: No such file or directory"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace velmira

@@ -1,0 +1,415 @@
+#include "operations/operation_list.h"
+#include "preview/gl/toolpath_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
+#include <vector>
+
+#include "colour/colour_editor.h"
+#include "gcode/reader.h"
+#include "gcode/writer.h"
+#include "ui/float_slider.h"
+#include "ui/layer_bar.h"
+#include "window_test.h"
+
+using namespace velmira;
+
+namespace {
+
+// The working colours stay at their start values, red to yellow, so step s
+// of a gradient is the mix (100 - s, s, 0).
+coloreMYC step(double s) { return {100 - s, s, 0}; }
+
+// The same file without the window, for the core to do the same actions on.
+WorkingState loadedByTheCore() {
+    WorkingState state;
+    state.toolpath = carica_gcode(fixturePath(QStringLiteral("dual.gcode")).toStdString());
+    return state;
+}
+
+std::vector<coloreMYC> coloursOf(const Toolpath& toolpath) {
+    std::vector<coloreMYC> colours;
+    for (const Punto& p : toolpath.punti) colours.push_back(p.colore);
+    return colours;
+}
+
+}  // namespace
+
+// The operation list driven through its buttons and lines on dual.gcode
+// (layers 0 to 59, both tools in every layer).
+class OperationListTest : public WindowTest {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup() { closeWindow(); }
+
+    void addAppendsANumberedEntry();
+    void removeRenumbersTheLinesAfter_data();
+    void removeRenumbersTheLinesAfter();
+    void removingTheOnlyEntryDisablesSaving();
+    void laterEntryWinsTheOverlapAndRemovingItLosesIt();
+    void modifyOfAddedGradientReachesColourTwo();
+    void modifyOfASolidEntryPaintsBothTools();
+    void modifyOfAGradientWithEqualLayers();
+    void clearPutsEveryStartColourBack();
+    void actionsWithANonNumberChangeNothing_data();
+    void actionsWithANonNumberChangeNothing();
+    void loadBackRestoresTheEditor();
+    void clickBelowTheLinesDoesNothing();
+    void keysLoadBackTheLineTheyReach();
+    void savedGradientIsWhatTheCoreWrites();
+    void viewShowsClearedColoursAtOnce();
+
+  private:
+    const WorkingState& state() const { return window->workingState(); }
+    // Sets the editor as the user does and presses Aggiungi.
+    void add(int da, int A, bool gradient, int tool);
+    void setRange(int da, int A);
+    void setGradient(bool on);
+    void clickLine(int line);
+    void click(const char* button) {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+    QStringList lines() const;
+    // Whether every point of `tool` on `layer` has `mix`; there must be some.
+    bool layerHas(std::int32_t layer, int tool, const coloreMYC& mix) const;
+    bool allAtStartColours() const;
+    void verifyButtons(bool modifyAndRemove, bool clearAndSave);
+};
+
+void OperationListTest::init() {
+    openWindow();
+    loadFixture("dual.gcode");
+}
+
+void OperationListTest::add(int da, int A, bool gradient, int tool) {
+    setGradient(gradient);
+    control<QComboBox>(gradient ? "Combo_estrusore" : "ComboColore")->setCurrentIndex(tool);
+    setRange(da, A);
+    click("Aggiungi");
+}
+
+// The end first, so that the start always fits below it.
+void OperationListTest::setRange(int da, int A) {
+    showLayer(*control<FloatSlider>("bar_A"), A);
+    showLayer(*control<FloatSlider>("bar_da"), da);
+}
+
+void OperationListTest::setGradient(bool on) {
+    auto* check = control<QCheckBox>("Check_gradiente");
+    if (check->isChecked() != on) QTest::mouseClick(check, Qt::LeftButton);
+}
+
+void OperationListTest::clickLine(int line) {
+    auto* list = control<QListWidget>("list_operazioni");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(line)).center());
+}
+
+QStringList OperationListTest::lines() const {
+    const auto* list = control<QListWidget>("list_operazioni");
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+bool OperationListTest::layerHas(std::int32_t layer, int tool, const coloreMYC& mix) const {
+    bool found = false;
+    for (const Punto& p : state().toolpath.punti) {
+        if (p.Layer != layer || p.estrusore != tool) continue;
+        if (p.colore != mix) return false;
+        found = true;
+    }
+    return found;
+}
+
+bool OperationListTest::allAtStartColours() const {
+    for (const Punto& p : state().toolpath.punti)
+        if (p.colore != colore_iniziale(p.estrusore)) return false;
+    return true;
+}
+
+void OperationListTest::verifyButtons(bool modifyAndRemove, bool clearAndSave) {
+    QCOMPARE(control<QPushButton>("Modifica")->isEnabled(), modifyAndRemove);
+    QCOMPARE(control<QPushButton>("rimuovi")->isEnabled(), modifyAndRemove);
+    QCOMPARE(control<QPushButton>("svuota")->isEnabled(), clearAndSave);
+    QCOMPARE(control<QPushButton>("Salva")->isEnabled(), clearAndSave);
+    QVERIFY(control<QListWidget>("list_operazioni")->selectedItems().isEmpty());
+}
+
+void OperationListTest::addAppendsANumberedEntry() {
+    const auto* painted = new PaintedTexts(control<QLabel>("Label16"));
+    add(1, 5, true, 0);
+    add(10, 15, false, 1);
+    clickLine(0);
+
+    add(20, 25, true, 1);
+
+    QCOMPARE(lines(), (QStringList{"Operazione 1", "Operazione 2", "Operazione 3"}));
+    QCOMPARE(state().operazioni.size(), std::size_t{3});
+    const operazione& added = state().operazioni.back();
+    QCOMPARE(added.layer_inizio, 20);
+    QCOMPARE(added.Layer_fine, 25);
+    QVERIFY(added.checkGradiente);
+    QCOMPARE(int(added.comboestrusore), 1);
+    verifyButtons(false, true);
+    QVERIFY(painted->texts.contains(QStringLiteral("ATTENDI...")));
+    QVERIFY(control<QLabel>("Label16")->isHidden());
+}
+
+void OperationListTest::removeRenumbersTheLinesAfter_data() {
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QList<int>>("startsLeft");
+
+    QTest::newRow("first") << 0 << QList<int>{10, 20};
+    QTest::newRow("middle") << 1 << QList<int>{1, 20};
+    QTest::newRow("last") << 2 << QList<int>{1, 10};
+}
+
+void OperationListTest::removeRenumbersTheLinesAfter() {
+    QFETCH(int, removed);
+    QFETCH(QList<int>, startsLeft);
+    for (int da : {1, 10, 20}) add(da, da + 5, true, 0);
+
+    clickLine(removed);
+    click("rimuovi");
+
+    QCOMPARE(lines(), (QStringList{"Operazione 1", "Operazione 2"}));
+    QList<int> starts;
+    for (const operazione& e : state().operazioni) starts << e.layer_inizio;
+    QCOMPARE(starts, startsLeft);
+    const int gone = QList<int>{1, 10, 20}[removed];
+    QVERIFY(layerHas(gone + 3, 0, base_rosso));
+    verifyButtons(false, true);
+}
+
+void OperationListTest::removingTheOnlyEntryDisablesSaving() {
+    add(5, 20, true, 0);
+
+    clickLine(0);
+    click("rimuovi");
+
+    QVERIFY(lines().isEmpty());
+    QVERIFY(state().operazioni.empty());
+    QVERIFY(allAtStartColours());
+    verifyButtons(false, false);
+}
+
+void OperationListTest::laterEntryWinsTheOverlapAndRemovingItLosesIt() {
+    add(10, 30, true, 0);
+    add(20, 40, true, 0);
+    // Add takes the gradient one layer past the range: 21 layers, 20 to 41.
+    QVERIFY(layerHas(22, 0, step(10)));
+
+    clickLine(1);
+    click("rimuovi");
+
+    QVERIFY(layerHas(22, 0, base_rosso));
+    QVERIFY(layerHas(40, 0, base_rosso));
+    QVERIFY(layerHas(15, 0, step(24)));  // the earlier entry's own layers keep its mixes
+}
+
+void OperationListTest::modifyOfAddedGradientReachesColourTwo() {
+    add(0, 4, true, 0);
+    for (int layer = 0; layer <= 4; ++layer)
+        QVERIFY2(layerHas(layer, 0, step(20 * layer)), qPrintable(QString::number(layer)));
+
+    clickLine(0);
+    click("Modifica");
+
+    for (int layer = 0; layer <= 4; ++layer)
+        QVERIFY2(layerHas(layer, 0, step(25 * layer)), qPrintable(QString::number(layer)));
+    QCOMPARE(lines(), QStringList{"Operazione 1"});
+    verifyButtons(false, true);
+}
+
+// Modify in solid mode paints both tools, whichever one the entry named: the
+// window must end where the same actions on the core end.
+void OperationListTest::modifyOfASolidEntryPaintsBothTools() {
+    add(10, 20, true, 1);
+    add(10, 20, false, 0);
+    QVERIFY(layerHas(15, 1, step(45)));
+
+    clickLine(1);
+    click("Modifica");
+
+    WorkingState expected = loadedByTheCore();
+    aggiungi(expected, {.comboestrusore = 1, .checkGradiente = true, .da = 10, .A = 20});
+    const SceltaOperazione solid{.combocolore = 0, .da = 10, .A = 20};
+    aggiungi(expected, solid);
+    modifica(expected, 1, solid);
+    QVERIFY(coloursOf(state().toolpath) == coloursOf(expected.toolpath));
+    QVERIFY(layerHas(15, 1, base_giallo));
+}
+
+// A typed end on the start is left as typed; Modify then paints that one
+// layer with colour 1 instead of dividing by an empty range.
+void OperationListTest::modifyOfAGradientWithEqualLayers() {
+    add(5, 7, true, 0);
+    clickLine(0);
+    auto* Edit3 = control<QLineEdit>("Edit3");
+    Edit3->selectAll();
+    QTest::keyClicks(Edit3, QStringLiteral("5"));
+
+    click("Modifica");
+
+    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
+    QCOMPARE(state().operazioni.front().Layer_fine, 5);
+    QVERIFY(layerHas(5, 0, step(0)));
+    QVERIFY(layerHas(6, 0, step(33)));  // outside the new range: Add's mix stays
+}
+
+void OperationListTest::clearPutsEveryStartColourBack() {
+    add(0, 30, true, 0);
+    add(10, 40, true, 1);
+    clickLine(0);
+    setRange(0, 10);
+    click("Modifica");  // leaves layers 11 to 30 outside every entry's range
+
+    click("svuota");
+
+    QVERIFY(allAtStartColours());
+    QVERIFY(lines().isEmpty());
+    QVERIFY(state().operazioni.empty());
+    verifyButtons(false, false);
+}
+
+void OperationListTest::actionsWithANonNumberChangeNothing_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("add") << "Aggiungi";
+    QTest::newRow("modify") << "Modifica";
+    QTest::newRow("remove") << "rimuovi";
+}
+
+void OperationListTest::actionsWithANonNumberChangeNothing() {
+    QFETCH(QString, button);
+    add(5, 20, true, 0);
+    clickLine(0);
+    setGradient(false);
+    const Lista_operazioni entries = state().operazioni;
+    const std::vector<coloreMYC> colours = coloursOf(state().toolpath);
+    auto* Edit2 = control<QLineEdit>("Edit2");
+    Edit2->selectAll();
+    QTest::keyClicks(Edit2, QStringLiteral("x"));
+
+    click(qPrintable(button));
+
+    QCOMPARE(dialogs->errors, QStringList{"'x' is not a valid integer value"});
+    QVERIFY(state().operazioni == entries);
+    QVERIFY(coloursOf(state().toolpath) == colours);
+    QCOMPARE(lines(), QStringList{"Operazione 1"});
+    QVERIFY(control<QLabel>("Label16")->isHidden());
+}
+
+void OperationListTest::loadBackRestoresTheEditor() {
+    setGradient(true);
+    control<QComboBox>("ComboColore")->setCurrentIndex(1);
+    auto* bar_blu = control<FloatSlider>("bar_blu");
+    bar_blu->setValue(50);  // colour 2 takes some blue
+    const coloreMYC stored = state().colore_due;
+    add(5, 20, true, 1);
+    bar_blu->setValue(0);
+    QVERIFY(state().colore_due != stored);
+    setGradient(false);
+    setRange(30, 40);
+
+    clickLine(0);
+
+    QCOMPARE(state().colore_due, stored);
+    QCOMPARE(bar_blu->value(), double(barsFromMix(stored).blu));
+
+    QVERIFY(control<QCheckBox>("Check_gradiente")->isChecked());
+    auto* Combo_estrusore = control<QComboBox>("Combo_estrusore");
+    QVERIFY(Combo_estrusore->isEnabled());
+    QCOMPARE(Combo_estrusore->currentIndex(), 1);
+    QCOMPARE(control<QComboBox>("ComboColore")->currentIndex(), 1);
+    QCOMPARE(control<QLineEdit>("Edit2")->text(), QStringLiteral("5"));
+    QCOMPARE(control<QLineEdit>("Edit3")->text(), QStringLiteral("20"));
+    QCOMPARE(layerShown(*control<FloatSlider>("bar_da")), 5);
+    QCOMPARE(layerShown(*control<FloatSlider>("bar_A")), 20);
+    QVERIFY(control<QPushButton>("Modifica")->isEnabled());
+    QVERIFY(control<QPushButton>("rimuovi")->isEnabled());
+
+    // The guard is down again: the boxes follow the bars.
+    showLayer(*control<FloatSlider>("bar_da"), 30);
+    QCOMPARE(control<QLineEdit>("Edit3")->text(), QStringLiteral("31"));
+}
+
+void OperationListTest::clickBelowTheLinesDoesNothing() {
+    add(5, 20, true, 0);
+    setGradient(false);
+    auto* list = control<QListWidget>("list_operazioni");
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(10, list->viewport()->height() - 10));
+
+    verifyButtons(false, true);
+    QVERIFY(!control<QCheckBox>("Check_gradiente")->isChecked());
+}
+
+// Modifica must act on the entry the editor shows, however its line was reached.
+void OperationListTest::keysLoadBackTheLineTheyReach() {
+    add(1, 5, true, 0);
+    add(10, 15, true, 0);
+    auto* list = control<QListWidget>("list_operazioni");
+    clickLine(0);
+
+    QTest::keyClick(list, Qt::Key_Down);
+
+    QCOMPARE(control<QLineEdit>("Edit2")->text(), QStringLiteral("10"));
+    QCOMPARE(control<QLineEdit>("Edit3")->text(), QStringLiteral("15"));
+    QVERIFY(control<QPushButton>("Modifica")->isEnabled());
+}
+
+void OperationListTest::savedGradientIsWhatTheCoreWrites() {
+    setGradient(true);
+    control<QComboBox>("Combo_estrusore")->setCurrentIndex(1);
+    for (auto [box, layer] : {std::pair{"Edit2", "5"}, std::pair{"Edit3", "20"}}) {
+        auto* edit = control<QLineEdit>(box);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(layer));
+    }
+    click("Aggiungi");
+    QTemporaryDir folder;
+    dialogs->saveAnswer = folder.filePath(QStringLiteral("gradient.Gcode"));
+    click("Salva");
+
+    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
+    WorkingState expected = loadedByTheCore();
+    aggiungi(expected, {.comboestrusore = 1, .checkGradiente = true, .da = 5, .A = 20});
+    std::ostringstream written;
+    scrivi_gcode(expected.toolpath, written);
+    QCOMPARE(readAll(dialogs->saveAnswer), QByteArray::fromStdString(written.str()));
+    QVERIFY(layerHas(12, 1, step(44)));  // the gradient did reach the file's tool 1
+}
+
+// The view keeps the points' colours between frames, and the editor's range
+// keeps the same preview: the frame after Clear must still be the one a view
+// handed the points afresh draws.
+void OperationListTest::viewShowsClearedColoursAtOnce() {
+    add(0, 30, true, 1);  // the outside of the fixture is tool 1
+    setGradient(false);
+    setRange(58, 59);
+    auto* view = control<ToolpathView>("Viewport3D1");
+    const QImage painted = view->grabFramebuffer();
+
+    click("svuota");
+
+    const QImage cleared = view->grabFramebuffer();
+    QVERIFY(cleared != painted);
+    view->setToolpath(state().toolpath.punti);
+    QCOMPARE(cleared, view->grabFramebuffer());
+}
+
+int main(int argc, char* argv[]) { return runWindowTest<OperationListTest>(argc, argv); }
+
+#include "operation_list_test.moc"
