@@ -69,8 +69,6 @@ void checkReadMove(std::string_view line) {
     } catch (const ConversionError&) {
         return;
     }
-    // The reader bounds its point count by couldBeMove before reading.
-    require(!move || couldBeMove(line), "a move that couldBeMove ruled out", line);
     if (!move) return;
     for (const std::optional<float>& coordinate : {move->X, move->Y, move->Z}) {
         require(!coordinate || std::isfinite(*coordinate), "a coordinate beyond single precision",

@@ -47,9 +47,11 @@ TEST(GcodeTextTest, SplitsTextsOfEveryLengthAroundTheCountingBlocks) {
             for (std::size_t i = 0; i < length; ++i) {
                 bytes += alphabet[(seed * 7 + i * i * 13 + seed * i / 3) % alphabet.size()];
             }
+            // Lines end at line feeds, or at carriage returns in a text with no line feed.
+            const char lineEnd = bytes.find('\n') == std::string::npos ? '\r' : '\n';
             std::vector<std::string> expected;
             std::size_t start = 0;
-            for (std::size_t lf; (lf = bytes.find('\n', start)) != std::string::npos;
+            for (std::size_t lf; (lf = bytes.find(lineEnd, start)) != std::string::npos;
                  start = lf + 1) {
                 std::string line = bytes.substr(start, lf - start);
                 if (!line.empty() && line.back() == '\r') line.pop_back();
