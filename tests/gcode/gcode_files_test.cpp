@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -164,15 +163,6 @@ TEST(SaveTest, ReplacesTheFileItWasLoadedFromKeepingItsPermissions) {
     const Toolpath saved = carica_gcode(file);
     EXPECT_GT(saved.righe_gcode.size(), toolpath.righe_gcode.size());
     expectSameToolpath(saved, toolpath);
-}
-
-// Every file below the folder with its bytes, folders marked as such.
-std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        files[entry.path().string()] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
-    }
-    return files;
 }
 
 // A save that fails leaves the folder exactly as it was.
