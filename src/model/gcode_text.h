@@ -21,6 +21,7 @@ public:
     std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
     bool empty() const { return size() == 0; }
     std::string_view operator[](std::size_t index) const;
+    bool contains(char byte) const { return bytes_.find(byte) != std::string::npos; }
 
 private:
     std::string bytes_;
