@@ -21,9 +21,11 @@ GcodeError systemError(const std::filesystem::path& file, const std::error_code&
 class TemporaryFile {
   public:
     explicit TemporaryFile(const std::filesystem::path& target) {
+        // Appended: GCC 12 warns falsely (-Wrestrict) on "." + std::string.
+        std::string prefix(1, '.');
+        prefix.append(target.filename().string()).append(".velmira-");
         // Created exclusively, so that no other file is ever overwritten; a
         // name left over from an interrupted save is skipped.
-        const std::string prefix = "." + target.filename().string() + ".velmira-";
         for (int attempt = 0;; ++attempt) {
             path_ = target.parent_path() / (prefix + std::to_string(attempt));
             if (std::FILE* created = std::fopen(path_.c_str(), "wbx")) {
