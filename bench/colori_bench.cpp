@@ -3,21 +3,12 @@
 // renderer that recomputes every frame repeats at each redraw.
 #include <benchmark/benchmark.h>
 
-#include <map>
-
 #include "confronto.h"
 #include "preview/anteprima.h"
 #include "toolpath_sintetico.h"
 
 namespace velmira::bench {
 namespace {
-
-const std::vector<Punto>& punti(std::size_t segmenti) {
-    static std::map<std::size_t, std::vector<Punto>> cache;
-    auto [voce, nuova] = cache.try_emplace(segmenti);
-    if (nuova) voce->second = toolpath_sintetico(segmenti);
-    return voce->second;
-}
 
 // A gradient being edited over part of the print; each iteration moves the
 // range, as dragging a layer bar does.
@@ -38,14 +29,16 @@ void conta(benchmark::State& state, std::size_t segmenti) {
 }
 
 void FrameCompleto(benchmark::State& state) {
-    const std::vector<Punto>& p = punti(static_cast<std::size_t>(state.range(0)));
+    const std::vector<Punto>& p =
+        toolpath_sintetico_condiviso(static_cast<std::size_t>(state.range(0)));
     benchmark::IterationCount giro = 0;
     for (auto _ : state) benchmark::DoNotOptimize(segmenti_anteprima(p, parametri(giro++)));
     conta(state, p.size());
 }
 
 void ColoriAnteprima(benchmark::State& state) {
-    const std::vector<Punto>& p = punti(static_cast<std::size_t>(state.range(0)));
+    const std::vector<Punto>& p =
+        toolpath_sintetico_condiviso(static_cast<std::size_t>(state.range(0)));
     std::vector<TAlphaColor> colori(p.size());
     benchmark::IterationCount giro = 0;
     for (auto _ : state) {
@@ -58,7 +51,8 @@ void ColoriAnteprima(benchmark::State& state) {
 
 // A sensitivity change: which segments show, as strips.
 void StrisceVisibili(benchmark::State& state) {
-    const std::vector<Punto>& p = punti(static_cast<std::size_t>(state.range(0)));
+    const std::vector<Punto>& p =
+        toolpath_sintetico_condiviso(static_cast<std::size_t>(state.range(0)));
     float sensibilita = 10;
     for (auto _ : state) {
         benchmark::DoNotOptimize(strisce_visibili(segmenti_visibili(p, sensibilita)));

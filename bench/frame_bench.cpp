@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QWindow>
-#include <map>
 
 #include "confronto.h"
 #include "preview/gl/toolpath_view.h"
@@ -17,13 +16,6 @@
 
 namespace velmira::bench {
 namespace {
-
-const std::vector<Punto>& punti(std::size_t segmenti) {
-    static std::map<std::size_t, std::vector<Punto>> cache;
-    auto [voce, nuova] = cache.try_emplace(segmenti);
-    if (nuova) voce->second = toolpath_sintetico(segmenti);
-    return voce->second;
-}
 
 // Solid preview of tool 0 over the lower half, default sensitivity.
 ParametriAnteprima parametri() {
@@ -51,7 +43,6 @@ void mostra(QOpenGLWidget& vista) {
     frame(vista);
 }
 
-
 template <typename Vista>
 void ruota(benchmark::State& state, Vista& vista) {
     RigTelecamera camera;
@@ -63,18 +54,20 @@ void ruota(benchmark::State& state, Vista& vista) {
         vista.setCamera(camera);
         frame(vista);
     }
-    state.counters["segmenti"] = static_cast<double>(punti(state.range(0)).size());
+    state.counters["segmenti"] = static_cast<double>(
+        toolpath_sintetico_condiviso(static_cast<std::size_t>(state.range(0))).size());
 }
 
 void VboSemplice(benchmark::State& state) {
-    VistaSemplice vista(punti(static_cast<std::size_t>(state.range(0))), parametri());
+    VistaSemplice vista(toolpath_sintetico_condiviso(static_cast<std::size_t>(state.range(0))),
+                        parametri());
     mostra(vista);
     ruota(state, vista);
 }
 
 void Rotazione(benchmark::State& state) {
     ToolpathView vista;
-    vista.setToolpath(punti(static_cast<std::size_t>(state.range(0))));
+    vista.setToolpath(toolpath_sintetico_condiviso(static_cast<std::size_t>(state.range(0))));
     vista.setPreviewSource(parametri);
     mostra(vista);
     ruota(state, vista);
@@ -83,7 +76,7 @@ void Rotazione(benchmark::State& state) {
 // Dragging a layer bar: every frame recolours and uploads the colours.
 void CambioRange(benchmark::State& state) {
     ToolpathView vista;
-    vista.setToolpath(punti(static_cast<std::size_t>(state.range(0))));
+    vista.setToolpath(toolpath_sintetico_condiviso(static_cast<std::size_t>(state.range(0))));
     ParametriAnteprima p = parametri();
     vista.setPreviewSource([&p] { return p; });
     RigTelecamera camera;
@@ -91,11 +84,12 @@ void CambioRange(benchmark::State& state) {
     vista.setCamera(camera);
     mostra(vista);
     for (auto _ : state) {
-        p.a_layer = p.a_layer == kLayerSintetici / 2 ? kLayerSintetici / 2 + 1
-                                                     : kLayerSintetici / 2;
+        p.a_layer =
+            p.a_layer == kLayerSintetici / 2 ? kLayerSintetici / 2 + 1 : kLayerSintetici / 2;
         frame(vista);
     }
-    state.counters["segmenti"] = static_cast<double>(punti(state.range(0)).size());
+    state.counters["segmenti"] = static_cast<double>(
+        toolpath_sintetico_condiviso(static_cast<std::size_t>(state.range(0))).size());
 }
 
 void configura(benchmark::internal::Benchmark* b) {

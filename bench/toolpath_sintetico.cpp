@@ -1,6 +1,7 @@
 #include "toolpath_sintetico.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "colour/mixing.h"
@@ -18,15 +19,25 @@ std::vector<Punto> toolpath_sintetico(std::size_t segmenti) {
                                   : colore_iniziale(estrusore);
         const float z = 0.01f * static_cast<float>(layer + 1);
         for (std::size_t k = 0; k < per_layer; ++k) {
-            const double angolo = 2 * std::numbers::pi * static_cast<double>(k) /
-                                  static_cast<double>(per_layer - 1);
+            const double angolo =
+                2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(per_layer - 1);
             const double raggio = 3.0 + 0.05 * std::sin(12 * angolo);
             punti.push_back({{static_cast<float>(raggio * std::cos(angolo)),
                               static_cast<float>(raggio * std::sin(angolo)), z},
-                             estrusore, layer, mix, k == 0});
+                             estrusore,
+                             layer,
+                             mix,
+                             k == 0});
         }
     }
     return punti;
+}
+
+const std::vector<Punto>& toolpath_sintetico_condiviso(std::size_t segmenti) {
+    static std::map<std::size_t, std::vector<Punto>> fatti;
+    auto [voce, nuova] = fatti.try_emplace(segmenti);
+    if (nuova) voce->second = toolpath_sintetico(segmenti);
+    return voce->second;
 }
 
 }  // namespace velmira::bench

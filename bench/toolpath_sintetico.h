@@ -15,4 +15,7 @@ inline constexpr int kLayerSintetici = 750;
 // colours vary the way a recoloured real print's do.
 std::vector<Punto> toolpath_sintetico(std::size_t segmenti);
 
+// The same, made once per size for the whole benchmark run.
+const std::vector<Punto>& toolpath_sintetico_condiviso(std::size_t segmenti);
+
 }  // namespace velmira::bench
