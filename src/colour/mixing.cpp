@@ -71,7 +71,12 @@ coloreMYC gradiente(const coloreMYC& colore1, const coloreMYC& colore2, std::int
     const double passo = roundHalfEven(static_cast<double>(std::int64_t{incremento} - dalLayer) /
                                        static_cast<double>(std::int64_t{AlLayer} - dalLayer) * 100);
     const auto muovi = [passo](double da, double a) {
-        return roundHalfEven(passo * (a - da) / 100) + da;
+        const double mosso = roundHalfEven(passo * (a - da) / 100) + da;
+        if (passo < 0 || passo > 100) return mosso;
+        // A share with a fraction could step past the end colour's by less
+        // than a point (0.6 moving to 0 reaches -0.4), and a negative or
+        // above-100 weight is no mix a printer can make. It stops there.
+        return std::clamp(mosso, std::min(da, a), std::max(da, a));
     };
     return {muovi(colore1.M, colore2.M), muovi(colore1.Y, colore2.Y), muovi(colore1.C, colore2.C)};
 }

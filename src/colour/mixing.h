@@ -17,7 +17,8 @@ TAlphaColor MYCToAlphaColor(const coloreMYC& c, Tavolozza tavolozza);
 
 // The mix of layer `incremento` in a gradient that has `colore1` at
 // `dalLayer` and `colore2` at `AlLayer`, moving in whole percent steps.
-// Equal layers give `colore1`.
+// Within the range no share passes the end colour's; outside it the steps
+// go on. Equal layers give `colore1`.
 coloreMYC gradiente(const coloreMYC& colore1, const coloreMYC& colore2, std::int32_t dalLayer,
                     std::int32_t AlLayer, std::int32_t incremento);
 

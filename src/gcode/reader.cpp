@@ -134,9 +134,22 @@ class ToolpathReader {
     bool collecting_ = false;
 };
 
+// G-code is text; a NUL byte means an image, an archive or binary G-code was
+// picked, and its "lines" would be copied as garbage. One search over the
+// whole file costs far less than one per line; the line is only looked for
+// when there is one.
+void refuseBinary(const GcodeText& righe, const std::string& fileName) {
+    if (!righe.contains('\0')) return;
+    std::size_t i = 0;
+    while (righe[i].find('\0') == std::string_view::npos) ++i;
+    throw GcodeError(fileName + ":" + std::to_string(i + 1) +
+                     ": the line holds a NUL byte: this is not a text G-code file");
+}
+
 }  // namespace
 
 Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
+    refuseBinary(righe, fileName);
     // Every point but the closing one comes from a line of its own.
     const std::size_t pointBound = righe.size() + 1;
     if (pointBound > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {

@@ -1,5 +1,7 @@
 #include "gcode/replacing_file.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -19,9 +21,11 @@ GcodeError systemError(const std::filesystem::path& file, const std::error_code&
 class TemporaryFile {
   public:
     explicit TemporaryFile(const std::filesystem::path& target) {
+        // Appended: GCC 12 warns falsely (-Wrestrict) on "." + std::string.
+        std::string prefix(1, '.');
+        prefix.append(target.filename().string()).append(".velmira-");
         // Created exclusively, so that no other file is ever overwritten; a
         // name left over from an interrupted save is skipped.
-        const std::string prefix = "." + target.filename().string() + ".velmira-";
         for (int attempt = 0;; ++attempt) {
             path_ = target.parent_path() / (prefix + std::to_string(attempt));
             if (std::FILE* created = std::fopen(path_.c_str(), "wbx")) {
@@ -60,10 +64,24 @@ class TemporaryFile {
     std::filesystem::path path_;
 };
 
+// A rename needs no write permission on the file it replaces, so a file the
+// user protected would go unnoticed. Root passes every permission check, so
+// a file without any write bit counts as protected too.
+void refuseProtected(const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    std::error_code error;
+    const std::filesystem::file_status existing = std::filesystem::status(file, error);
+    if (!std::filesystem::is_regular_file(existing)) return;
+    if (::access(file.c_str(), W_OK) != 0) throw fileError(file, errno);
+    const perms writable = perms::owner_write | perms::group_write | perms::others_write;
+    if ((existing.permissions() & writable) == perms::none) throw fileError(file, EACCES);
+}
+
 }  // namespace
 
 void replaceFile(const std::filesystem::path& file,
                  const std::function<void(std::ostream&)>& write) {
+    refuseProtected(file);
     TemporaryFile temporary(file);
     std::ofstream out;
     out.exceptions(std::ios::badbit | std::ios::failbit);

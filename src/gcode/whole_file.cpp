@@ -21,9 +21,11 @@ ByteBuffer readWholeFile(const std::filesystem::path& file) {
 
     ByteBuffer bytes(static_cast<std::size_t>(size));
     const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), stream.get());
+    // Reading on must find the end: a slicer still writing the file would
+    // otherwise give a silently cut copy. A read error there is no end.
+    const bool grown = read == bytes.size() && std::fgetc(stream.get()) != EOF;
     if (std::ferror(stream.get())) throw fileError(file, errno);
-    // A slicer still writing the file would otherwise give a silently cut copy.
-    if (read != bytes.size() || std::fgetc(stream.get()) != EOF) {
+    if (read != bytes.size() || grown) {
         throw GcodeError(file.string() + ": the file changed while it was read");
     }
     return bytes;

@@ -12,7 +12,8 @@ namespace velmira {
 // The lines of a G-code file, kept byte for byte in one buffer. Files reach
 // millions of lines, so a line is an offset rather than a string of its own.
 // A line ends at a line feed; a carriage return just before it is not part
-// of the line.
+// of the line. A file without any line feed that has carriage returns ends
+// its lines there, as old Mac tools wrote them, rather than being one line.
 class GcodeText {
 public:
     GcodeText() = default;
@@ -23,10 +24,14 @@ public:
     std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
     bool empty() const { return size() == 0; }
     std::string_view operator[](std::size_t index) const;
+    bool contains(char byte) const {
+        return std::string_view(bytes_.data(), bytes_.size()).find(byte) != std::string_view::npos;
+    }
 
 private:
     ByteBuffer bytes_;
     std::vector<std::uint64_t> starts_;  // each line's first byte, then the end
+    char lineEnd_ = '\n';
 };
 
 }  // namespace velmira

@@ -5,10 +5,32 @@
 #include <string>
 
 namespace velmira {
+namespace {
+
+// The text as a message quotes it. A damaged file can hand over megabytes of
+// one line, or control characters that would garble the terminal or dialog.
+// Appended rather than added up: GCC 12 warns falsely (-Wrestrict) on
+// "'" + std::string(...) in optimised builds.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    std::string result(1, '\'');
+    for (const char c : text.substr(0, kLongest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            result += c;
+            continue;
+        }
+        constexpr char kHex[] = "0123456789abcdef";
+        result += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+    }
+    if (text.size() > kLongest) result += "...";
+    return result += '\'';
+}
+
+}  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value"),
-      text_(text) {}
+    : std::runtime_error(quoted(text) + " is not a valid integer value"), text_(text) {}
 
 std::string_view split(std::string_view input, char schar, int s) {
     if (s < 1) return {};

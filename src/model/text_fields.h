@@ -8,7 +8,8 @@
 namespace velmira {
 
 // A text that does not convert to a number. The message is the one users
-// know from the original tool: "'%s' is not a valid integer value".
+// know from the original tool: "'%s' is not a valid integer value", showing
+// at most 40 bytes of the text and control characters as \xNN.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(std::string_view text);

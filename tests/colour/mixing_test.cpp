@@ -112,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // No renormalisation: this mix adds up to 99.
                     GradientCase{rosso, {0, 50, 50}, 0, 4, 1, {75, 12, 12}},
                     // The unrounded first colour is added back after rounding the move.
-                    GradientCase{{10.25, 0, 89.75}, {0, 0, 100}, 0, 2, 1, {5.25, 0, 94.75}}));
+                    GradientCase{{10.25, 0, 89.75}, {0, 0, 100}, 0, 2, 1, {5.25, 0, 94.75}},
+                    // Rounded moves stop at the end colour's shares: -0.25 and
+                    // 100.25 would be weights no printer can mix.
+                    GradientCase{{20.75, 29.25, 50}, blu, 0, 10, 10, {0, 0.25, 100}},
+                    GradientCase{{0.25, 0, 99.75}, rosso, 0, 4, 4, {100, 0, 0}}));
 
 INSTANTIATE_TEST_SUITE_P(
     OutsideTheRange, GradientTest,

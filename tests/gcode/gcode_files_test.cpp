@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,18 +135,20 @@ TEST(LoadFileTest, NamesTheFileAndTheReason) {
     EXPECT_EQ(loadError(folder.path()), folder.path().string() + ": Is a directory");
     writeBytes(name, "G28\n;LAYER:x\n");
     EXPECT_EQ(loadError(name), name + ":2: 'x' is not a valid integer value");
+    // Sized 0, and its first read fails even for root: no empty file.
+    EXPECT_EQ(loadError("/proc/self/mem"), "/proc/self/mem: Input/output error");
 }
 
 // The file is read into a buffer that nothing zeroes first: every byte of it
 // must come from the file, whether it is empty, ends without a line feed or
-// holds carriage returns and NUL bytes.
+// holds carriage returns and bytes beyond ASCII.
 TEST(LoadFileTest, KeepsEveryByteOfFilesOfAnySize) {
     using Lines = std::vector<std::string>;
     const std::pair<std::string, Lines> cases[] = {
         {"", Lines{}},
         {"G28", Lines{"G28"}},
         {"G28\r\n;LAYER:0\r\n", Lines{"G28", ";LAYER:0"}},
-        {std::string("T0\n\0\xff;\n\n", 8), Lines{"T0", std::string("\0\xff;", 3), ""}},
+        {"T0\n\xe8\xff;\n\n", Lines{"T0", "\xe8\xff;", ""}},
     };
     ScratchFolder folder;
     for (const auto& [bytes, lines] : cases) {
@@ -184,15 +185,6 @@ TEST(SaveTest, ReplacesTheFileItWasLoadedFromKeepingItsPermissions) {
     expectSameToolpath(saved, toolpath);
 }
 
-// Every file below the folder with its bytes, folders marked as such.
-std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        files[entry.path().string()] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
-    }
-    return files;
-}
-
 // A save that fails leaves the folder exactly as it was.
 class SaveFailureTest : public testing::Test {
   protected:
@@ -222,6 +214,14 @@ TEST_F(SaveFailureTest, OverAFolder) {
     writeBytes(folder_ / "out.gcode/kept.txt", "kept");
     expectSaveFails(dual_, folder_ / "out.gcode",
                     (folder_ / "out.gcode").string() + ": Is a directory");
+}
+
+// Root could replace it, but the user protected it: the save says so instead.
+TEST_F(SaveFailureTest, OverAReadOnlyFile) {
+    const auto target = folder_ / "out.gcode";
+    writeBytes(target, "the previous print\r\n");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read);
+    expectSaveFails(dual_, target, target.string() + ": Permission denied");
 }
 
 TEST_F(SaveFailureTest, WhenTheDiskRefusesMoreBytes) {

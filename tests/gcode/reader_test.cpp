@@ -168,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{";LAYER:1000001\n",
                   "part.gcode:1: layer number 1000001 is out of range (at most 1000000)"},
         std::pair{";LAYER:0\n;LAYER_COUNT:2147483647\n",
-                  "part.gcode:2: layer number 2147483647 is out of range (at most 1000000)"}));
+                  "part.gcode:2: layer number 2147483647 is out of range (at most 1000000)"},
+        std::pair{std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                  "part.gcode:3: the line holds a NUL byte: this is not a text G-code file"}));
 
 }  // namespace
 }  // namespace velmira

@@ -30,4 +30,12 @@ void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        files[entry.path().string()] = entry.is_directory() ? "<folder>" : readBytes(entry.path());
+    }
+    return files;
+}
+
 }  // namespace velmira

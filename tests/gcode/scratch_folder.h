@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace velmira {
@@ -22,5 +23,8 @@ class ScratchFolder {
 
 std::string readBytes(const std::filesystem::path& file);
 void writeBytes(const std::filesystem::path& file, const std::string& bytes);
+
+// Every file below the folder with its bytes, folders marked as such.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& folder);
 
 }  // namespace velmira

@@ -21,8 +21,14 @@ TEST(GcodeTextTest, SplitsAtLineFeedsAndDropsTheCarriageReturnBeforeThem) {
     EXPECT_EQ(linesOf("\n"), Lines{""});
     EXPECT_EQ(linesOf("G28\r\nT0\n;LAYER:0"), (Lines{"G28", "T0", ";LAYER:0"}));
     EXPECT_EQ(linesOf("a\r\r\n\n"), (Lines{"a\r", ""}));
-    // A carriage return that ends no line is part of it.
-    EXPECT_EQ(linesOf("a\rb\r"), Lines{"a\rb\r"});
+    // Where line feeds end the lines, a carriage return that ends none is part of one.
+    EXPECT_EQ(linesOf("a\rb\r\n"), Lines{"a\rb"});
+}
+
+TEST(GcodeTextTest, SplitsAtCarriageReturnsWhenTheFileHasNoLineFeed) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(linesOf(";LAYER:0\rG1 X1 Y1\r\rT1"), (Lines{";LAYER:0", "G1 X1 Y1", "", "T1"}));
+    EXPECT_EQ(linesOf("a\rb\r"), (Lines{"a", "b"}));
 }
 
 TEST(GcodeTextTest, KeepsEveryByte) {
@@ -41,9 +47,11 @@ TEST(GcodeTextTest, SplitsTextsOfEveryLengthAroundTheCountingBlocks) {
             for (std::size_t i = 0; i < length; ++i) {
                 bytes += alphabet[(seed * 7 + i * i * 13 + seed * i / 3) % alphabet.size()];
             }
+            // Lines end at line feeds, or at carriage returns in a text with no line feed.
+            const char lineEnd = bytes.find('\n') == std::string::npos ? '\r' : '\n';
             std::vector<std::string> expected;
             std::size_t start = 0;
-            for (std::size_t lf; (lf = bytes.find('\n', start)) != std::string::npos;
+            for (std::size_t lf; (lf = bytes.find(lineEnd, start)) != std::string::npos;
                  start = lf + 1) {
                 std::string line = bytes.substr(start, lf - start);
                 if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -76,6 +76,19 @@ INSTANTIATE_TEST_SUITE_P(Malformed, StrToSingleErrorTest,
                                          std::pair{"12.5mm", "125mm"},
                                          std::pair{"2147.483648", "2147483648"}));
 
+TEST(ConversionErrorTest, ShowsLongOrControlTextsSafely) {
+    const std::string megabyte(1'000'000, '7');
+    const std::pair<std::string, std::string> cases[] = {
+        {megabyte, "'" + megabyte.substr(0, 40) + "...' is not a valid integer value"},
+        {"5\x1b[2J\r\x7f\xe8", "'5\\x1b[2J\\x0d\\x7f\xe8' is not a valid integer value"},
+    };
+    for (const auto& [text, message] : cases) {
+        const ConversionError error(text);
+        EXPECT_EQ(std::string(error.what()), message);
+        EXPECT_EQ(error.text(), text);
+    }
+}
+
 TEST(StrToIntTest, AcceptsSignedDecimalsWithin32Bits) {
     EXPECT_EQ(StrToInt("0"), 0);
     EXPECT_EQ(StrToInt("+17"), 17);
