@@ -10,8 +10,8 @@ void ConfrontoReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
         const auto segmenti = run.counters.find("segmenti");
-        const double tempo = orologio_ == Orologio::cpu ? run.GetAdjustedCPUTime()
-                                                         : run.GetAdjustedRealTime();
+        const double tempo =
+            orologio_ == Orologio::cpu ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
         const double millisecondi = tempo * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
         const Misura misura{run.run_name.function_name, run.run_name.args, millisecondi,
                             segmenti == run.counters.end() ? 0.0 : segmenti->second.value};
@@ -40,8 +40,8 @@ void ConfrontoReporter::Finalize() {
             std::printf("%-36s %12.2f %14.2f %16s\n", nome.c_str(), m.millisecondi, per_milione,
                         m.nome == baseline_ ? "baseline" : "-");
         else
-            std::printf("%-36s %12.2f %14.2f %15.3fx\n", nome.c_str(), m.millisecondi,
-                        per_milione, m.millisecondi / base->second);
+            std::printf("%-36s %12.2f %14.2f %15.3fx\n", nome.c_str(), m.millisecondi, per_milione,
+                        m.millisecondi / base->second);
     }
     std::fflush(stdout);
 }

@@ -20,14 +20,14 @@ namespace velmira::bench {
 enum class Orologio { reale, cpu };
 
 class ConfrontoReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     explicit ConfrontoReporter(std::string baseline, Orologio orologio = Orologio::reale)
         : baseline_(std::move(baseline)), orologio_(orologio) {}
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
-private:
+  private:
     struct Misura {
         std::string nome;
         std::string argomenti;

@@ -69,10 +69,13 @@ void registerBenchmarks(const std::filesystem::path& file, const std::filesystem
                         WorkingState& loaded) {
     const auto points = static_cast<double>(loaded.toolpath.punti.size());
     const auto add = [points](const char* name, auto run) {
-        benchmark::RegisterBenchmark(name, [points, run](benchmark::State& state) {
-            run(state);
-            state.counters["segmenti"] = points;
-        })->Unit(benchmark::kMillisecond)->Repetitions(3);
+        benchmark::RegisterBenchmark(name,
+                                     [points, run](benchmark::State& state) {
+                                         run(state);
+                                         state.counters["segmenti"] = points;
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(3);
     };
     add("ReadAndCountLines", [&file](benchmark::State& state) {
         for (auto _ : state) benchmark::DoNotOptimize(countLines(file));
@@ -108,9 +111,8 @@ int run(int argc, char** argv) {
     loaded.colore_uno = base_blu;
     loaded.colore_due = base_giallo;
     std::cout << "File: " << std::filesystem::file_size(file) / 1'000'000 << " MB, "
-              << loaded.toolpath.righe_gcode.size() << " lines, "
-              << loaded.toolpath.punti.size() << " points, " << loaded.toolpath.ultimo_layer + 1
-              << " layers\n";
+              << loaded.toolpath.righe_gcode.size() << " lines, " << loaded.toolpath.punti.size()
+              << " points, " << loaded.toolpath.ultimo_layer + 1 << " layers\n";
 
     registerBenchmarks(file, copy, loaded);
     return bench::esegui_con_confronto(argc, argv, "ReadAndCountLines", bench::Orologio::cpu);

@@ -49,14 +49,35 @@ class CuraLikeWriter {
 
   private:
     void header() {
-        for (const char* text :
-             {";FLAVOR:Marlin", ";TIME:86400", ";Filament used: 48.123m, 47.456m",
-              ";Layer height: 0.2", ";MINX:60", ";MINY:80", ";MINZ:0.3", ";MAXX:190",
-              ";MAXY:130", ";MAXZ:60.1", "", ";Generated with Cura_SteamEngine 5.4.0", "T0",
-              "M140 S60", "M105", "M190 S60", "M104 S210", "M104 T1 S210", "M105", "M109 S210",
-              "M109 T1 S210", "M82 ;absolute extrusion mode", "G28 ;Home",
-              "G1 Z15.0 F6000 ;Move the platform down 15mm", "G92 E0", "G1 F200 E3", "G92 E0",
-              "G1 F1500 E-6.5", ";LAYER_COUNT:300"}) {
+        for (const char* text : {";FLAVOR:Marlin",
+                                 ";TIME:86400",
+                                 ";Filament used: 48.123m, 47.456m",
+                                 ";Layer height: 0.2",
+                                 ";MINX:60",
+                                 ";MINY:80",
+                                 ";MINZ:0.3",
+                                 ";MAXX:190",
+                                 ";MAXY:130",
+                                 ";MAXZ:60.1",
+                                 "",
+                                 ";Generated with Cura_SteamEngine 5.4.0",
+                                 "T0",
+                                 "M140 S60",
+                                 "M105",
+                                 "M190 S60",
+                                 "M104 S210",
+                                 "M104 T1 S210",
+                                 "M105",
+                                 "M109 S210",
+                                 "M109 T1 S210",
+                                 "M82 ;absolute extrusion mode",
+                                 "G28 ;Home",
+                                 "G1 Z15.0 F6000 ;Move the platform down 15mm",
+                                 "G92 E0",
+                                 "G1 F200 E3",
+                                 "G92 E0",
+                                 "G1 F1500 E-6.5",
+                                 ";LAYER_COUNT:300"}) {
             line(text);
         }
     }
@@ -158,8 +179,7 @@ class CuraLikeWriter {
         // close enough for a benchmark and free of library rounding.
         e_[tool_] += std::max(std::abs(dx), std::abs(dy)) * 0.033 / 1000;
         position_ = to;
-        line("G1 X" + millimetres(to.x) + " Y" + millimetres(to.y) + " E" +
-             decimal(e_[tool_], 5));
+        line("G1 X" + millimetres(to.x) + " Y" + millimetres(to.y) + " E" + decimal(e_[tool_], 5));
     }
 
     static std::string millimetres(std::int64_t micrometres) {
@@ -195,8 +215,8 @@ class CuraLikeWriter {
 }  // namespace
 
 void writeLargeGcode(const std::filesystem::path& file, std::size_t targetBytes) {
-    const auto movesPerIsland =
-        static_cast<int>(std::max<std::size_t>(40, targetBytes / (kBytesPerMove * kLayers * kTools)));
+    const auto movesPerIsland = static_cast<int>(
+        std::max<std::size_t>(40, targetBytes / (kBytesPerMove * kLayers * kTools)));
     CuraLikeWriter(file, movesPerIsland).write();
 }
 

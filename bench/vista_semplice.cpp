@@ -84,8 +84,7 @@ void VistaSemplice::paintGL() {
     glEnable(GL_DEPTH_TEST);
     programma_.bind();
     const float aspect = static_cast<float>(width()) / static_cast<float>(height());
-    const Matrice4 mvp =
-        prodotto(prodotto(proiezione(aspect), camera_.vista()), stampa_in_scena());
+    const Matrice4 mvp = prodotto(prodotto(proiezione(aspect), camera_.vista()), stampa_in_scena());
     glUniformMatrix4fv(programma_.uniformLocation("print_in_clip"), 1, GL_FALSE, mvp.data());
     glBindVertexArray(vao_);
     glDrawArrays(GL_LINES, 0, numero_vertici_);

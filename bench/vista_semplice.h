@@ -14,17 +14,17 @@ namespace velmira::bench {
 // frame benchmark: two vertices per segment, float colours, one GL_LINES
 // call with the depth test, as the view would without its strips.
 class VistaSemplice : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core {
-public:
+  public:
     VistaSemplice(std::span<const Punto> punti, const ParametriAnteprima& parametri);
     ~VistaSemplice() override;
 
     void setCamera(const RigTelecamera& camera);
 
-protected:
+  protected:
     void initializeGL() override;
     void paintGL() override;
 
-private:
+  private:
     std::span<const Punto> punti_;
     ParametriAnteprima parametri_;
     RigTelecamera camera_;

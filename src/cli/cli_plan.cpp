@@ -75,7 +75,8 @@ class ArgumentReader {
         if (!plan_.colourings.empty() && !plan_.output) {
             throw UsageError("the colourings need -o OUTPUT to be written anywhere");
         }
-        if (!plan_.info && !plan_.output) throw UsageError("nothing to do: give --info or -o OUTPUT");
+        if (!plan_.info && !plan_.output)
+            throw UsageError("nothing to do: give --info or -o OUTPUT");
     }
 
     const std::vector<std::string>& args_;
@@ -85,8 +86,6 @@ class ArgumentReader {
 
 }  // namespace
 
-CliPlan parseArguments(const std::vector<std::string>& args) {
-    return ArgumentReader(args).read();
-}
+CliPlan parseArguments(const std::vector<std::string>& args) { return ArgumentReader(args).read(); }
 
 }  // namespace velmira

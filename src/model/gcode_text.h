@@ -15,7 +15,7 @@ namespace velmira {
 // of the line. A file without any line feed that has carriage returns ends
 // its lines there, as old Mac tools wrote them, rather than being one line.
 class GcodeText {
-public:
+  public:
     GcodeText() = default;
     explicit GcodeText(ByteBuffer bytes);
     // Copies the text: for texts built in memory rather than read from a file.
@@ -28,7 +28,7 @@ public:
         return std::string_view(bytes_.data(), bytes_.size()).find(byte) != std::string_view::npos;
     }
 
-private:
+  private:
     ByteBuffer bytes_;
     std::vector<std::uint64_t> starts_;  // each line's first byte, then the end
     char lineEnd_ = '\n';

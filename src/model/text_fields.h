@@ -11,11 +11,11 @@ namespace velmira {
 // know from the original tool: "'%s' is not a valid integer value", showing
 // at most 40 bytes of the text and control characters as \xNN.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     explicit ConversionError(std::string_view text);
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

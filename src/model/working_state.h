@@ -11,11 +11,11 @@ namespace velmira {
 // The toolpath of one loaded file. A load builds a new one and swaps it in
 // only when it succeeded, so a failed load leaves the previous file intact.
 struct Toolpath {
-    std::vector<Punto> punti;               // in file order, ending with the closing point
-    GcodeText righe_gcode;                  // every line of the file, byte for byte
-    std::vector<std::int32_t> inizio_layer; // first point of each layer 0..L, then the point count
-    std::int32_t ultimo_layer = 0;          // L: the number of the file's last ";LAYER" line
-    std::uint8_t num_estrusori = 0;         // 2 when the file has a "T1" line, else 1
+    std::vector<Punto> punti;                // in file order, ending with the closing point
+    GcodeText righe_gcode;                   // every line of the file, byte for byte
+    std::vector<std::int32_t> inizio_layer;  // first point of each layer 0..L, then the point count
+    std::int32_t ultimo_layer = 0;           // L: the number of the file's last ";LAYER" line
+    std::uint8_t num_estrusori = 0;          // 2 when the file has a "T1" line, else 1
 };
 
 // Everything the window works on besides its controls.

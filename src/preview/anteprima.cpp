@@ -12,7 +12,7 @@ namespace {
 // result of each kind is kept; the conversions are pure, so reusing one
 // gives exactly what converting again would.
 class ColoreSegmento {
-public:
+  public:
     explicit ColoreSegmento(const ParametriAnteprima& p)
         : p_(p),
           estrusore_anteprima_(p.gradiente ? p.combo_estrusore : p.combo_colore),
@@ -32,7 +32,7 @@ public:
         return del_gradiente(a.Layer);
     }
 
-private:
+  private:
     coloreMYC gradiente_di(std::int32_t layer) const {
         return gradiente(p_.colore_uno, p_.colore_due, p_.da_layer, p_.a_layer, layer);
     }

@@ -14,12 +14,12 @@ namespace velmira {
 struct ParametriAnteprima {
     coloreMYC colore_uno = base_rosso;
     coloreMYC colore_due = base_giallo;
-    std::int32_t da_layer = 0;       // first layer of the range being edited
-    std::int32_t a_layer = 0;        // last layer of that range, included
-    bool gradiente = false;          // gradient mode, else solid mode
-    int combo_colore = 0;            // solid mode: tool 0 or 1 takes its working colour; -1 none
-    int combo_estrusore = 0;         // gradient mode: tool that previews the gradient; -1 none
-    float sensibilita = 10;          // segments at least sensibilita / 100 units long are hidden
+    std::int32_t da_layer = 0;  // first layer of the range being edited
+    std::int32_t a_layer = 0;   // last layer of that range, included
+    bool gradiente = false;     // gradient mode, else solid mode
+    int combo_colore = 0;       // solid mode: tool 0 or 1 takes its working colour; -1 none
+    int combo_estrusore = 0;    // gradient mode: tool that previews the gradient; -1 none
+    float sensibilita = 10;     // segments at least sensibilita / 100 units long are hidden
     Tavolozza tavolozza = Tavolozza::RYB;
 
     friend bool operator==(const ParametriAnteprima&, const ParametriAnteprima&) = default;

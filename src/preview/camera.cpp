@@ -103,10 +103,10 @@ Matrice4 proiezione(float aspect) {
 }
 
 Matrice4 stampa_in_scena() {
-    return {1, 0, 0, 0,    // print X stays scene X
-            0, 0, 1, 0,    // print Y goes to scene Z, away from the viewer
-            0, -1, 0, 0,   // print Z goes up: scene -Y
-            0, 0, 0, 1};
+    return {1, 0,  0, 0,  // print X stays scene X
+            0, 0,  1, 0,  // print Y goes to scene Z, away from the viewer
+            0, -1, 0, 0,  // print Z goes up: scene -Y
+            0, 0,  0, 1};
 }
 
 Matrice4 prodotto(const Matrice4& a, const Matrice4& b) {

@@ -19,7 +19,7 @@ enum class AssePan { X, Y };
 // singles to double and narrows the result back, as the stored pose is what
 // the next step starts from.
 class RigTelecamera {
-public:
+  public:
     float yaw() const { return yaw_; }
     float pitch() const { return pitch_; }
     float roll() const { return roll_; }
@@ -46,7 +46,7 @@ public:
     // Scene to OpenGL eye space.
     Matrice4 vista() const;
 
-private:
+  private:
     float yaw_ = 0;
     float pitch_ = 0;
     float roll_ = 0;

@@ -16,8 +16,8 @@ inline constexpr std::int32_t kSensibilitaMassima = 1000;
 std::string testo_sensibilita(double valore_barra);
 
 struct SensibilitaDigitata {
-    std::string testo;     // what the box shows: the typed text, or the bound it was clamped to
-    std::int32_t valore;   // the bar's new value
+    std::string testo;    // what the box shows: the typed text, or the bound it was clamped to
+    std::int32_t valore;  // the bar's new value
 };
 
 // A text typed into the box. An empty text changes nothing; a number beyond

@@ -10,14 +10,14 @@ namespace velmira {
 // so that the text is painted before the work blocks it; the label is hidden
 // again however the work ends, an error included.
 class BusyLabel {
-public:
+  public:
     BusyLabel(QLabel* label, const QString& text);
     ~BusyLabel();
 
     BusyLabel(const BusyLabel&) = delete;
     BusyLabel& operator=(const BusyLabel&) = delete;
 
-private:
+  private:
     QLabel* label_;
 };
 

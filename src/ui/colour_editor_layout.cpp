@@ -13,7 +13,8 @@ namespace velmira {
 namespace {
 
 FloatSlider* createFilamentBar(QWidget* parent, const char* name, int left) {
-    auto* bar = createControl<FloatSlider>(parent, name, {left, 205, 18, 237}, new QScrollBar(Qt::Vertical));
+    auto* bar = createControl<FloatSlider>(parent, name, {left, 205, 18, 237},
+                                           new QScrollBar(Qt::Vertical));
     bar->setRange(0, 100);
     return bar;
 }
@@ -31,7 +32,8 @@ QLabel* createAmountLabel(QWidget* parent, const char* name, const QString& text
 
 void TForm1::createColourEditor() {
     rosso = createControl<ColourPatch>(this, "rosso", {8, 125, 50, 50}, ColourPatch::Outline::None);
-    giallo = createControl<ColourPatch>(this, "giallo", {71, 125, 50, 50}, ColourPatch::Outline::None);
+    giallo =
+        createControl<ColourPatch>(this, "giallo", {71, 125, 50, 50}, ColourPatch::Outline::None);
     blu = createControl<ColourPatch>(this, "blu", {134, 125, 50, 50}, ColourPatch::Outline::None);
 
     Label3 = createAmountLabel(this, "Label3", QStringLiteral("100%"), 8);
@@ -52,8 +54,10 @@ void TForm1::createColourEditor() {
     Label18 = createControl<QLabel>(this, "Label18", {97, 450, 80, 16}, QString());
     Label18->setFont(labelFont(11));
 
-    Colore_1 = createControl<ColourPatch>(this, "Colore_1", {31, 472, 57, 40}, ColourPatch::Outline::None);
-    Colore_2 = createControl<ColourPatch>(this, "Colore_2", {96, 472, 56, 40}, ColourPatch::Outline::None);
+    Colore_1 =
+        createControl<ColourPatch>(this, "Colore_1", {31, 472, 57, 40}, ColourPatch::Outline::None);
+    Colore_2 =
+        createControl<ColourPatch>(this, "Colore_2", {96, 472, 56, 40}, ColourPatch::Outline::None);
     connect(Colore_1, &ColourPatch::mouseMoved, this, &TForm1::Colore_1MouseMove);
     connect(Colore_1, &ColourPatch::mouseLeft, this, &TForm1::Colore_1MouseLeave);
     connect(Colore_2, &ColourPatch::mouseMoved, this, &TForm1::Colore_2MouseMove);

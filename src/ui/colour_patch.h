@@ -12,7 +12,7 @@ namespace velmira {
 class ColourPatch : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     enum class Outline { None, Thin };
 
     explicit ColourPatch(Outline outline, QWidget* parent = nullptr);
@@ -20,18 +20,18 @@ public:
     QColor colour() const { return colour_; }
     void setColour(const QColor& colour);
 
-signals:
+  signals:
     void mouseMoved();
     void mouseLeft();
     void doubleClicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     Outline outline_;
     QColor colour_ = Qt::white;
 };

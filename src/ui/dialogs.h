@@ -9,7 +9,7 @@ namespace velmira {
 // Everything the window asks of the user in a dialog, behind one seam so that
 // tests can load, save and see errors without a modal dialog.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // The chosen file, or an empty text when the user cancels.
@@ -21,7 +21,7 @@ public:
 
 // The real dialogs.
 class QtDialogs final : public Dialogs {
-public:
+  public:
     QString openFileName(QWidget* parent) override;
     QString saveFileName(QWidget* parent) override;
     void showError(QWidget* parent, const QString& message) override;

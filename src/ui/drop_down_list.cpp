@@ -11,8 +11,7 @@ namespace velmira {
 void DropDownList::hidePopup() {
     const bool wasOpen = view()->isVisible();
     QComboBox::hidePopup();
-    if (wasOpen)
-        QMetaObject::invokeMethod(this, &DropDownList::popupClosed, Qt::QueuedConnection);
+    if (wasOpen) QMetaObject::invokeMethod(this, &DropDownList::popupClosed, Qt::QueuedConnection);
 }
 
 }  // namespace velmira

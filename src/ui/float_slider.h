@@ -14,7 +14,7 @@ namespace velmira {
 class FloatSlider : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Takes ownership of `look`, which fills this widget.
     explicit FloatSlider(QAbstractSlider* look, QWidget* parent = nullptr);
 
@@ -27,14 +27,14 @@ public:
     void setRange(double minimum, double maximum);
     void setMaximum(double maximum) { setRange(minimum_, maximum); }
 
-public slots:
+  public slots:
     // Clamped into the range; signals only when the stored value changes.
     void setValue(double value);
 
-signals:
+  signals:
     void valueChanged(double value);
 
-private:
+  private:
     void syncLook();
     double ticksPerUnit() const;
     void takeUserPosition(int position);

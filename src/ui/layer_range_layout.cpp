@@ -12,7 +12,8 @@ namespace {
 
 // Both bars stay at maximum 0 and disabled until a file gives them layers.
 FloatSlider* createLayerBar(QWidget* parent, const char* name, int left) {
-    auto* bar = createControl<FloatSlider>(parent, name, {left, 184, 18, 313}, new QScrollBar(Qt::Vertical));
+    auto* bar = createControl<FloatSlider>(parent, name, {left, 184, 18, 313},
+                                           new QScrollBar(Qt::Vertical));
     bar->setRange(0, 0);
     bar->setEnabled(false);
     return bar;

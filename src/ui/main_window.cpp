@@ -31,14 +31,17 @@ TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
     FormCreate();
 }
 
-Tavolozza TForm1::tavolozza() const { return RadioButton1->isChecked() ? Tavolozza::RYB : Tavolozza::MYC; }
+Tavolozza TForm1::tavolozza() const {
+    return RadioButton1->isChecked() ? Tavolozza::RYB : Tavolozza::MYC;
+}
 
 QColor TForm1::screenColour(const coloreMYC& mix) const {
     return QColor::fromRgba(MYCToAlphaColor(mix, tavolozza()));
 }
 
 void TForm1::paintSwatches() {
-    for (int k = 0; k < kSwatchCount; ++k) swatches[k]->setColour(screenColour(swatchMix(color_bar->value(), k)));
+    for (int k = 0; k < kSwatchCount; ++k)
+        swatches[k]->setColour(screenColour(swatchMix(color_bar->value(), k)));
 }
 
 void TForm1::redrawView() { Viewport3D1->update(); }

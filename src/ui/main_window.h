@@ -39,13 +39,13 @@ class ToolpathView;
 class TForm1 : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm1(std::unique_ptr<Dialogs> userDialogs = std::make_unique<QtDialogs>(),
                     QWidget* parent = nullptr);
 
     const WorkingState& workingState() const { return stato; }
 
-public slots:
+  public slots:
     void loadClick();
     void SalvaClick();
 
@@ -85,7 +85,7 @@ public slots:
     void RadioButton1Change();
     void RadioButton2Change();
 
-private:
+  private:
     // Each lays out one area of the window with the controls' first states.
     void createTopBand();
     void createColourEditor();

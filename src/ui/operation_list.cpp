@@ -1,5 +1,4 @@
 #include "operations/operation_list.h"
-#include "preview/gl/toolpath_view.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -9,6 +8,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "preview/gl/toolpath_view.h"
 #include "ui/busy_label.h"
 #include "ui/drop_down_list.h"
 #include "ui/float_slider.h"

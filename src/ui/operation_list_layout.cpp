@@ -10,7 +10,8 @@ namespace velmira {
 namespace {
 
 // Nothing can be added before a file is loaded, nor changed before it is added.
-QPushButton* createListButton(QWidget* parent, const char* name, const QPoint& topLeft, const QString& text) {
+QPushButton* createListButton(QWidget* parent, const char* name, const QPoint& topLeft,
+                              const QString& text) {
     auto* button = createControl<QPushButton>(parent, name, {topLeft, QSize(65, 22)}, text);
     button->setEnabled(false);
     return button;
@@ -19,12 +20,14 @@ QPushButton* createListButton(QWidget* parent, const char* name, const QPoint& t
 }  // namespace
 
 void TForm1::createOperationList() {
-    Label13 = createFittedLabel(this, "Label13", QStringLiteral("Lista Operazioni"), {271, 144}, labelFont());
+    Label13 = createFittedLabel(this, "Label13", QStringLiteral("Lista Operazioni"), {271, 144},
+                                labelFont());
     list_operazioni = createControl<QListWidget>(this, "list_operazioni", {272, 160, 137, 321});
     // A line selected by click, drag or keys is loaded back, so that Modifica and
     // rimuovi act on the entry the editor shows; a click on the selected line
     // loads it back again.
-    connect(list_operazioni, &QListWidget::itemSelectionChanged, this, &TForm1::list_operazioniItemClick);
+    connect(list_operazioni, &QListWidget::itemSelectionChanged, this,
+            &TForm1::list_operazioniItemClick);
     connect(list_operazioni, &QListWidget::itemClicked, this, &TForm1::list_operazioniItemClick);
 
     Aggiungi = createListButton(this, "Aggiungi", {272, 496}, QStringLiteral("Aggiungi"));

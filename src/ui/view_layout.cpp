@@ -13,7 +13,8 @@ namespace velmira {
 
 namespace {
 
-QToolButton* createArrowButton(QWidget* parent, const char* name, const QRect& place, Qt::ArrowType arrow) {
+QToolButton* createArrowButton(QWidget* parent, const char* name, const QRect& place,
+                               Qt::ArrowType arrow) {
     auto* button = createControl<QToolButton>(parent, name, place);
     button->setArrowType(arrow);
     button->setCursor(Qt::PointingHandCursor);
@@ -35,9 +36,10 @@ void TForm1::createView() {
     Label16->setFont(busyFont());
     Label16->setAlignment(Qt::AlignCenter);
 
-    Label15 = createFittedLabel(this, "Label15", QStringLiteral("Sensibilità"), {431, 474}, labelFont());
-    bar_sensibilita =
-        createControl<FloatSlider>(this, "bar_sensibilita", {504, 472, 505, 18}, new QScrollBar(Qt::Horizontal));
+    Label15 =
+        createFittedLabel(this, "Label15", QStringLiteral("Sensibilità"), {431, 474}, labelFont());
+    bar_sensibilita = createControl<FloatSlider>(this, "bar_sensibilita", {504, 472, 505, 18},
+                                                 new QScrollBar(Qt::Horizontal));
     bar_sensibilita->setRange(0, 1000);
     bar_sensibilita->setValue(10);
     Edit1 = createControl<QLineEdit>(this, "Edit1", {1016, 472, 49, 22}, QStringLiteral("10"));

@@ -15,9 +15,9 @@ namespace {
 const std::filesystem::path kFixtures = VELMIRA_FIXTURES;
 
 TEST(CliArguments, KeepsColouringsInCommandLineOrderWhereverTheOptionsStand) {
-    const CliPlan plan = parseArguments({"--gradient", "0-59:T1:100,0,0:0,0,100", "part.gcode",
-                                         "-o", "out.gcode", "--info", "--solid",
-                                         "3-7:T0:12.5,37.5,50"});
+    const CliPlan plan =
+        parseArguments({"--gradient", "0-59:T1:100,0,0:0,0,100", "part.gcode", "-o", "out.gcode",
+                        "--info", "--solid", "3-7:T0:12.5,37.5,50"});
     EXPECT_FALSE(plan.help);
     EXPECT_EQ(plan.input, "part.gcode");
     EXPECT_EQ(plan.output, "out.gcode");
@@ -148,10 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "dual.gcode",
                   {"-o", "OUT", "--solid", "0-5:T2:100,0,0"},
                   "the tool must be T0 or T1, not 'T2'"},
-        UsageCase{"LowerCaseTool",
-                  "dual.gcode",
-                  {"-o", "OUT", "--solid", "0-5:t0:100,0,0"},
-                  "not 't0'"},
+        UsageCase{
+            "LowerCaseTool", "dual.gcode", {"-o", "OUT", "--solid", "0-5:t0:100,0,0"}, "not 't0'"},
         UsageCase{"ShareOver100",
                   "dual.gcode",
                   {"-o", "OUT", "--solid", "0-5:T0:101,0,0"},

@@ -43,8 +43,8 @@ TEST_P(CliInfo, PrintsOneLineOfJson) {
     EXPECT_EQ(result.err, "");
     const std::string points = std::to_string(carica_gcode(file).punti.size());
     EXPECT_EQ(result.out, R"({"lines":)" + c.lines + R"(,"points":)" + points +
-                              R"(,"last_layer":)" + c.lastLayer + R"(,"extruders":)" +
-                              c.extruders + "}\n");
+                              R"(,"last_layer":)" + c.lastLayer + R"(,"extruders":)" + c.extruders +
+                              "}\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CliInfo,
@@ -134,7 +134,8 @@ TEST(CliGradient, StepsThroughTheRangeAndStopsShortOfTheEndMix) {
                                          "-o", (scratch / "out.gcode").string()});
     ASSERT_EQ(result.status, kExitDone) << result.err;
 
-    const std::vector<std::string> mixes = mixBeforeEachSecondTool(readBytes(scratch / "out.gcode"));
+    const std::vector<std::string> mixes =
+        mixBeforeEachSecondTool(readBytes(scratch / "out.gcode"));
     ASSERT_GE(mixes.size(), 6u);
     const auto block = [](const std::string& m, const std::string& y, const std::string& c) {
         return "M163 S0 P" + m + "\rM163 S1 P" + y + "\rM163 S2 P" + c + "\rM164 S0\r";
@@ -154,8 +155,8 @@ TEST(CliOutput, CanReplaceTheInput) {
     const std::filesystem::path file = scratch / "part.gcode";
     std::filesystem::copy_file(kDual, file);
 
-    const CliResult result = runCliWith({file.string(), "--solid", "0-59:T0:0,100,0", "-o",
-                                         file.string(), "--info"});
+    const CliResult result =
+        runCliWith({file.string(), "--solid", "0-59:T0:0,100,0", "-o", file.string(), "--info"});
     ASSERT_EQ(result.status, kExitDone) << result.err;
 
     WorkingState window;

@@ -35,10 +35,14 @@ TEST(WeightTextTest, WritesFourDecimalsAtMostWithAPoint) {
 
 TEST(HeightChangeMixTest, ShiftsTwoPointsToTheSmallestShare) {
     const std::vector<std::pair<coloreMYC, coloreMYC>> cases{
-        {{60, 30, 10}, {59, 29, 12}}, {{20, 20, 60}, {22, 19, 59}},  // C ranks first, M falls
-                                                                     // behind Y
-        {{30, 40, 30}, {29, 39, 32}}, {{100, 0, 0}, {98, 1, 1}},    {{0, 100, 0}, {1, 98, 1}},
-        {{0, 0, 100}, {1, 1, 98}},    {{0, 0, 0}, {-1, -1, 2}}};
+        {{60, 30, 10}, {59, 29, 12}},
+        {{20, 20, 60}, {22, 19, 59}},  // C ranks first, M falls
+                                       // behind Y
+        {{30, 40, 30}, {29, 39, 32}},
+        {{100, 0, 0}, {98, 1, 1}},
+        {{0, 100, 0}, {1, 98, 1}},
+        {{0, 0, 100}, {1, 1, 98}},
+        {{0, 0, 0}, {-1, -1, 2}}};
     for (const auto& [mix, shifted] : cases) {
         EXPECT_EQ(mix_cambio_altezza(mix), shifted) << mix.M << " " << mix.Y << " " << mix.C;
     }
@@ -47,11 +51,11 @@ TEST(HeightChangeMixTest, ShiftsTwoPointsToTheSmallestShare) {
 TEST(LayerTableTest, KeepsTheLastMixOfEachToolAndCarriesItUpward) {
     const Toolpath toolpath =
         toolpathOfLines("",
-                   {pointOf(-2, 0, {30, 40, 30}),  // raft: entry 0
-                    pointOf(-1, 1, {25, 25, 50}), pointOf(0, 0, {60, 30, 10}),
-                    pointOf(0, 0, {50, 50, 0}),                              // the last one wins
-                    pointOf(2, 0, {20, 20, 60}), pointOf(9, 1, {1, 2, 3})},  // past the table
-                   3);
+                        {pointOf(-2, 0, {30, 40, 30}),  // raft: entry 0
+                         pointOf(-1, 1, {25, 25, 50}), pointOf(0, 0, {60, 30, 10}),
+                         pointOf(0, 0, {50, 50, 0}),  // the last one wins
+                         pointOf(2, 0, {20, 20, 60}), pointOf(9, 1, {1, 2, 3})},  // past the table
+                        3);
     const std::vector<ordine_layer> table = tabella_layer(toolpath);
     ASSERT_EQ(table.size(), 5u);
     const std::vector<coloreMYC> e0{

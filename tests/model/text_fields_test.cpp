@@ -22,19 +22,15 @@ TEST_P(SplitTest, TakesTheNumberedField) {
     EXPECT_EQ(split(c.input, c.separator, c.field), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, SplitTest,
-                         testing::Values(SplitCase{"G1 X10.5 Y3", 'X', 2, "10.5 Y3"},
-                                         SplitCase{"10.5 Y3", ' ', 1, "10.5"},
-                                         SplitCase{";LAYER:12", ':', 2, "12"},
-                                         SplitCase{"a,b,c", ',', 3, "c"},
-                                         SplitCase{"a,b,", ',', 3, ""},
-                                         SplitCase{"a,,b", ',', 2, ""},
-                                         SplitCase{"abc", ',', 1, "abc"},
-                                         SplitCase{"abc", ',', 2, ""},
-                                         SplitCase{"", ' ', 1, ""},
-                                         SplitCase{"abc", ',', 0, ""},
-                                         SplitCase{"abc", ',', -3, ""},
-                                         SplitCase{" 10", ' ', 1, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SplitTest,
+    testing::Values(SplitCase{"G1 X10.5 Y3", 'X', 2, "10.5 Y3"},
+                    SplitCase{"10.5 Y3", ' ', 1, "10.5"}, SplitCase{";LAYER:12", ':', 2, "12"},
+                    SplitCase{"a,b,c", ',', 3, "c"}, SplitCase{"a,b,", ',', 3, ""},
+                    SplitCase{"a,,b", ',', 2, ""}, SplitCase{"abc", ',', 1, "abc"},
+                    SplitCase{"abc", ',', 2, ""}, SplitCase{"", ' ', 1, ""},
+                    SplitCase{"abc", ',', 0, ""}, SplitCase{"abc", ',', -3, ""},
+                    SplitCase{" 10", ' ', 1, ""}));
 
 struct NumberCase {
     std::string text;

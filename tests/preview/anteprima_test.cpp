@@ -73,13 +73,13 @@ TEST_P(FiltroLunghezza, HidesSegmentsNotShorterThanTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, FiltroLunghezza,
-    testing::Values(FiltroCase{100, {1, 0, 0}, false},      // the limit itself is hidden
+    testing::Values(FiltroCase{100, {1, 0, 0}, false},  // the limit itself is hidden
                     FiltroCase{100, {0.5f, 0, 0}, true},
-                    FiltroCase{100, {0, -1, 0}, false},     // either horizontal axis
+                    FiltroCase{100, {0, -1, 0}, false},  // either horizontal axis
                     FiltroCase{100, {0.6f, 0.8f, 0}, false},
                     FiltroCase{100, {0.5f, 0.5f, 40}, true},  // height does not count
-                    FiltroCase{0, {0, 0, 1}, false},        // sensitivity 0 draws nothing
-                    FiltroCase{0.001f, {0, 0, 1}, true},    // a vertical move has length 0
+                    FiltroCase{0, {0, 0, 1}, false},          // sensitivity 0 draws nothing
+                    FiltroCase{0.001f, {0, 0, 1}, true},      // a vertical move has length 0
                     FiltroCase{12.5f, {0.124f, 0, 0}, true},  // fractions of the bar count
                     FiltroCase{1000, {9.99f, 0, 0}, true}, FiltroCase{1000, {10, 0, 0}, false}));
 
@@ -116,22 +116,21 @@ TEST_P(ColoreAnteprima, PreviewsTheChosenToolInsideTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ColoreAnteprima,
-    testing::Values(
-        ColoreCase{"SolidTool0FirstLayer", false, 0, 1, 0, 0, kUno},
-        ColoreCase{"SolidTool0LastLayer", false, 0, 1, 0, 10, kUno},
-        ColoreCase{"SolidTool0AboveRange", false, 0, 0, 0, 11, kProprio},
-        ColoreCase{"SolidTool0BelowRange", false, 0, 0, 0, -1, kProprio},
-        ColoreCase{"SolidTool0LeavesTool1", false, 0, 0, 1, 5, kProprio},
-        ColoreCase{"SolidTool1", false, 1, 0, 1, 5, kDue},
-        ColoreCase{"SolidTool1LeavesTool0", false, 1, 0, 0, 5, kProprio},
-        ColoreCase{"SolidNothingChosen", false, -1, 0, 0, 5, kProprio},
-        ColoreCase{"GradientFirstLayer", true, 1, 0, 0, 0, kUno},
-        ColoreCase{"GradientMiddleLayer", true, 1, 0, 0, 5, coloreMYC{50, 0, 50}},
-        ColoreCase{"GradientLastLayerReachesSecondColour", true, 1, 0, 0, 10, kDue},
-        ColoreCase{"GradientAboveRange", true, 0, 0, 0, 11, kProprio},
-        ColoreCase{"GradientLeavesOtherTool", true, 0, 0, 1, 5, kProprio},
-        ColoreCase{"GradientTool1", true, 0, 1, 1, 5, coloreMYC{50, 0, 50}},
-        ColoreCase{"GradientNothingChosen", true, 0, -1, 0, 5, kProprio}),
+    testing::Values(ColoreCase{"SolidTool0FirstLayer", false, 0, 1, 0, 0, kUno},
+                    ColoreCase{"SolidTool0LastLayer", false, 0, 1, 0, 10, kUno},
+                    ColoreCase{"SolidTool0AboveRange", false, 0, 0, 0, 11, kProprio},
+                    ColoreCase{"SolidTool0BelowRange", false, 0, 0, 0, -1, kProprio},
+                    ColoreCase{"SolidTool0LeavesTool1", false, 0, 0, 1, 5, kProprio},
+                    ColoreCase{"SolidTool1", false, 1, 0, 1, 5, kDue},
+                    ColoreCase{"SolidTool1LeavesTool0", false, 1, 0, 0, 5, kProprio},
+                    ColoreCase{"SolidNothingChosen", false, -1, 0, 0, 5, kProprio},
+                    ColoreCase{"GradientFirstLayer", true, 1, 0, 0, 0, kUno},
+                    ColoreCase{"GradientMiddleLayer", true, 1, 0, 0, 5, coloreMYC{50, 0, 50}},
+                    ColoreCase{"GradientLastLayerReachesSecondColour", true, 1, 0, 0, 10, kDue},
+                    ColoreCase{"GradientAboveRange", true, 0, 0, 0, 11, kProprio},
+                    ColoreCase{"GradientLeavesOtherTool", true, 0, 0, 1, 5, kProprio},
+                    ColoreCase{"GradientTool1", true, 0, 1, 1, 5, coloreMYC{50, 0, 50}},
+                    ColoreCase{"GradientNothingChosen", true, 0, -1, 0, 5, kProprio}),
     [](const testing::TestParamInfo<ColoreCase>& info) { return info.param.nome; });
 
 TEST(SegmentiAnteprima, PaletteChangesEveryColourWithoutTouchingThePoints) {
@@ -203,8 +202,8 @@ TEST_P(BufferPerRenderer, ColourOfAPointDoesNotDependOnItsNeighbours) {
     }
 }
 
-ParametriAnteprima con(bool gradiente, int combo, std::int32_t da, std::int32_t a, float sensibilita,
-                       Tavolozza tavolozza) {
+ParametriAnteprima con(bool gradiente, int combo, std::int32_t da, std::int32_t a,
+                       float sensibilita, Tavolozza tavolozza) {
     ParametriAnteprima p;
     p.colore_uno = kUno;
     p.colore_due = {0, 50, 50};
@@ -226,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, BufferPerRenderer,
 
 TEST(StrisceVisibili, JoinsConsecutiveSegments) {
     const std::vector<std::uint32_t> fine{1, 2, 3, 6, 8, 9};
-    const std::vector<std::uint32_t> attese{0, 1, 2, 3, kFineStriscia, 5, 6, kFineStriscia, 7, 8, 9};
+    const std::vector<std::uint32_t> attese{0, 1, 2, 3, kFineStriscia, 5, 6, kFineStriscia,
+                                            7, 8, 9};
     EXPECT_EQ(strisce_visibili(fine), attese);
     EXPECT_TRUE(strisce_visibili({}).empty());
 }

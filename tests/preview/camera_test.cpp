@@ -107,8 +107,8 @@ TEST(RigTelecamera, StartingPoseLooksAtTheOriginFromThePrintsPlusXSide) {
     EXPECT_NEAR(origine.distanza, 20, 1e-5);
 
     EXPECT_LT(proietta(rig, {1, 0, 0}).distanza, 20);  // +X faces the camera
-    EXPECT_GT(proietta(rig, {0, 1, 0}).x, 0.05);        // print Y runs to the right
-    EXPECT_GT(proietta(rig, {0, 0, 1}).y, 0.05);        // layers stack upwards
+    EXPECT_GT(proietta(rig, {0, 1, 0}).x, 0.05);       // print Y runs to the right
+    EXPECT_GT(proietta(rig, {0, 0, 1}).y, 0.05);       // layers stack upwards
     // 5 degrees above the plate: the plate's far side shows above its near side.
     EXPECT_GT(proietta(rig, {-5, 0, 0}).y, proietta(rig, {5, 0, 0}).y);
 }

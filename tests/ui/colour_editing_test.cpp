@@ -21,7 +21,8 @@ namespace velmira {
 // Every digit, so that mixes differing in the last bit read differently.
 char* toString(const coloreMYC& mix) {
     const auto share = [](double value) { return QString::number(value, 'g', 17); };
-    return QTest::toString(QStringLiteral("(%1, %2, %3)").arg(share(mix.M), share(mix.Y), share(mix.C)));
+    return QTest::toString(
+        QStringLiteral("(%1, %2, %3)").arg(share(mix.M), share(mix.Y), share(mix.C)));
 }
 }  // namespace velmira
 
@@ -36,7 +37,7 @@ QColor screenColour(const coloreMYC& mix, Tavolozza tavolozza = Tavolozza::RYB) 
 class ColourEditingTest : public WindowTest {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -60,7 +61,7 @@ private slots:
     void paletteSwitchRepaintsEveryColour_data();
     void paletteSwitchRepaintsEveryColour();
 
-private:
+  private:
     FloatSlider* bar(const QString& name) const { return control<FloatSlider>(qPrintable(name)); }
     void setAmounts(const QString& moved, double a, double b, double c);
     void pickColourTarget(int item);
@@ -78,7 +79,8 @@ void ColourEditingTest::cleanup() { closeWindow(); }
 // Sets the three amounts with `moved` as the bar that moves last, so that
 // its handler decides the mix.
 void ColourEditingTest::setAmounts(const QString& moved, double a, double b, double c) {
-    const std::pair<const char*, double> amounts[] = {{"bar_rosso", a}, {"bar_giallo", b}, {"bar_blu", c}};
+    const std::pair<const char*, double> amounts[] = {
+        {"bar_rosso", a}, {"bar_giallo", b}, {"bar_blu", c}};
     for (const auto& [name, amount] : amounts)
         if (name != moved) bar(name)->setValue(100 - amount);
     const double value = 100 - (moved == "bar_rosso" ? a : moved == "bar_giallo" ? b : c);
@@ -111,26 +113,29 @@ void ColourEditingTest::barsMixTheAmounts_data() {
     // The bar that moved leaves one share to the remainder: rosso C, giallo M, blu Y.
     const double third = 100.0 / 3;
     const double restOfTwoThirds = 100 - (third + third);
-    QTest::newRow("pure first") << "bar_rosso" << 100.0 << 0.0 << 0.0 << coloreMYC{100, 0, 0} << "(100,0,0)"
-                                << QStringList{"100%", "0%", "0%"} << "Colore %  ->  (100,0,0)";
-    QTest::newRow("half and half") << "bar_giallo" << 10.0 << 10.0 << 0.0 << coloreMYC{50, 50, 0} << "(50,50,0)"
-                                   << QStringList{"10%", "10%", "0%"} << "Colore %  ->  (50,50,0)";
-    QTest::newRow("thirds by rosso") << "bar_rosso" << 30.0 << 30.0 << 30.0
-                                     << coloreMYC{third, third, restOfTwoThirds} << "(33.3,33.3,33.3)"
-                                     << QStringList{"30%", "30%", "30%"} << "Colore %  ->  (33,33,33)";
-    QTest::newRow("thirds by giallo") << "bar_giallo" << 30.0 << 30.0 << 30.0
-                                      << coloreMYC{restOfTwoThirds, third, third} << "(33.3,33.3,33.3)"
-                                      << QStringList{"30%", "30%", "30%"} << "Colore %  ->  (33,33,33)";
-    QTest::newRow("thirds by blu") << "bar_blu" << 30.0 << 30.0 << 30.0 << coloreMYC{third, restOfTwoThirds, third}
-                                   << "(33.3,33.3,33.3)" << QStringList{"30%", "30%", "30%"}
-                                   << "Colore %  ->  (33,33,33)";
+    QTest::newRow("pure first") << "bar_rosso" << 100.0 << 0.0 << 0.0 << coloreMYC{100, 0, 0}
+                                << "(100,0,0)" << QStringList{"100%", "0%", "0%"}
+                                << "Colore %  ->  (100,0,0)";
+    QTest::newRow("half and half")
+        << "bar_giallo" << 10.0 << 10.0 << 0.0 << coloreMYC{50, 50, 0} << "(50,50,0)"
+        << QStringList{"10%", "10%", "0%"} << "Colore %  ->  (50,50,0)";
+    QTest::newRow("thirds by rosso")
+        << "bar_rosso" << 30.0 << 30.0 << 30.0 << coloreMYC{third, third, restOfTwoThirds}
+        << "(33.3,33.3,33.3)" << QStringList{"30%", "30%", "30%"} << "Colore %  ->  (33,33,33)";
+    QTest::newRow("thirds by giallo")
+        << "bar_giallo" << 30.0 << 30.0 << 30.0 << coloreMYC{restOfTwoThirds, third, third}
+        << "(33.3,33.3,33.3)" << QStringList{"30%", "30%", "30%"} << "Colore %  ->  (33,33,33)";
+    QTest::newRow("thirds by blu")
+        << "bar_blu" << 30.0 << 30.0 << 30.0 << coloreMYC{third, restOfTwoThirds, third}
+        << "(33.3,33.3,33.3)" << QStringList{"30%", "30%", "30%"} << "Colore %  ->  (33,33,33)";
     const double m = 7000.0 / 110, y = 2000.0 / 110;
-    QTest::newRow("70, 20, 20") << "bar_rosso" << 70.0 << 20.0 << 20.0 << coloreMYC{m, y, 100 - (m + y)}
-                                << "(63.6,18.2,18.2)" << QStringList{"70%", "20%", "20%"}
-                                << "Colore %  ->  (64,18,18)";
+    QTest::newRow("70, 20, 20") << "bar_rosso" << 70.0 << 20.0 << 20.0
+                                << coloreMYC{m, y, 100 - (m + y)} << "(63.6,18.2,18.2)"
+                                << QStringList{"70%", "20%", "20%"} << "Colore %  ->  (64,18,18)";
     const double sixth = 100.0 / 6, half = 300.0 / 6;
-    QTest::newRow("1, 2, 3") << "bar_blu" << 1.0 << 2.0 << 3.0 << coloreMYC{sixth, 100 - (sixth + half), half}
-                             << "(16.7,33.3,50)" << QStringList{"1%", "2%", "3%"} << "Colore %  ->  (17,33,50)";
+    QTest::newRow("1, 2, 3") << "bar_blu" << 1.0 << 2.0 << 3.0
+                             << coloreMYC{sixth, 100 - (sixth + half), half} << "(16.7,33.3,50)"
+                             << QStringList{"1%", "2%", "3%"} << "Colore %  ->  (17,33,50)";
 }
 
 void ColourEditingTest::barsMixTheAmounts() {
@@ -164,7 +169,8 @@ void ColourEditingTest::colourLabelsUseTheLocaleSeparator_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("colourLabel");
 
-    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates) << "(33.3,33.3,33.3)";
+    QTest::newRow("point") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << "(33.3,33.3,33.3)";
     QTest::newRow("comma") << QLocale(QLocale::Italian, QLocale::Italy) << "(33,3,33,3,33,3)";
 }
 
@@ -176,7 +182,8 @@ void ColourEditingTest::colourLabelsUseTheLocaleSeparator() {
     setAmounts("bar_rosso", 30, 30, 30);
 
     QCOMPARE(text("Label7"), colourLabel);
-    QCOMPARE((QStringList{text("Label3"), text("Label4"), text("Label5")}), (QStringList{"30%", "30%", "30%"}));
+    QCOMPARE((QStringList{text("Label3"), text("Label4"), text("Label5")}),
+             (QStringList{"30%", "30%", "30%"}));
 }
 
 void ColourEditingTest::amountLabelsRoundHalfToEven_data() {
@@ -185,9 +192,12 @@ void ColourEditingTest::amountLabelsRoundHalfToEven_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("amount");
 
-    QTest::newRow("50.5 rounds down") << "bar_rosso" << 49.5 << "Label3" << "50%";
-    QTest::newRow("51.5 rounds up") << "bar_giallo" << 48.5 << "Label4" << "52%";
-    QTest::newRow("blue amount") << "bar_blu" << 49.5 << "Label5" << "50%";
+    QTest::newRow("50.5 rounds down") << "bar_rosso" << 49.5 << "Label3"
+                                      << "50%";
+    QTest::newRow("51.5 rounds up") << "bar_giallo" << 48.5 << "Label4"
+                                    << "52%";
+    QTest::newRow("blue amount") << "bar_blu" << 49.5 << "Label5"
+                                 << "50%";
 }
 
 void ColourEditingTest::amountLabelsRoundHalfToEven() {
@@ -207,7 +217,8 @@ void ColourEditingTest::noAmountAtAllKeepsTheColour() {
 
     QCOMPARE(window->workingState().colore_uno, base_rosso);
     QCOMPARE(text("Label7"), QStringLiteral("(100,0,0)"));
-    QCOMPARE((QStringList{text("Label3"), text("Label4"), text("Label5")}), (QStringList{"0%", "0%", "0%"}));
+    QCOMPARE((QStringList{text("Label3"), text("Label4"), text("Label5")}),
+             (QStringList{"0%", "0%", "0%"}));
     // The handler let go of the guard: the next move edits again.
     bar("bar_blu")->setValue(60);
     QCOMPARE(window->workingState().colore_uno, base_blu);
@@ -239,13 +250,15 @@ void ColourEditingTest::closingTheListLoadsTheColourIntoTheBars() {
     QCOMPARE(bar("bar_rosso")->value(), 100.0);
     QCOMPARE(bar("bar_giallo")->value(), 0.0);
     QCOMPARE(bar("bar_blu")->value(), 100.0);
-    QCOMPARE((QStringList{text("Label3"), text("Label4"), text("Label5")}), (QStringList{"0%", "100%", "0%"}));
+    QCOMPARE((QStringList{text("Label3"), text("Label4"), text("Label5")}),
+             (QStringList{"0%", "100%", "0%"}));
 
     pickColourTarget(0);
     QCOMPARE(bar("bar_rosso")->value(), 75.0);
     QCOMPARE(bar("bar_giallo")->value(), 75.0);
     QCOMPARE(bar("bar_blu")->value(), 50.0);
-    QCOMPARE((QStringList{text("Label3"), text("Label4"), text("Label5")}), (QStringList{"25%", "25%", "50%"}));
+    QCOMPARE((QStringList{text("Label3"), text("Label4"), text("Label5")}),
+             (QStringList{"25%", "25%", "50%"}));
 
     QCOMPARE(window->workingState().colore_uno, primo);
     QCOMPARE(window->workingState().colore_due, base_giallo);
@@ -308,7 +321,8 @@ void ColourEditingTest::arrowsStepRoundedAndStopAtTheEnds() {
     QCOMPARE(color_bar->value(), to);
     QCOMPARE(control<QToolButton>("Button1")->isEnabled(), backEnabled);
     QCOMPARE(control<QToolButton>("Button8")->isEnabled(), onEnabled);
-    QCOMPARE(control<ColourPatch>("Rectangle1")->colour(), screenColour(spettro[stripPosition(to)]));
+    QCOMPARE(control<ColourPatch>("Rectangle1")->colour(),
+             screenColour(spettro[stripPosition(to)]));
 }
 
 void ColourEditingTest::doubleClickSetsTheColourBeingEdited_data() {
@@ -319,8 +333,10 @@ void ColourEditingTest::doubleClickSetsTheColourBeingEdited_data() {
     QTest::addColumn<QString>("otherLabel");
 
     const coloreMYC third{48, 52, 0};  // swatch 3 at position 50
-    QTest::newRow("first colour") << 0 << third << base_giallo << "Label7" << "Label18";
-    QTest::newRow("second colour") << 1 << base_rosso << third << "Label18" << "Label7";
+    QTest::newRow("first colour") << 0 << third << base_giallo << "Label7"
+                                  << "Label18";
+    QTest::newRow("second colour") << 1 << base_rosso << third << "Label18"
+                                   << "Label7";
 }
 
 void ColourEditingTest::doubleClickSetsTheColourBeingEdited() {
@@ -344,7 +360,8 @@ void ColourEditingTest::doubleClickSetsTheColourBeingEdited() {
     QCOMPARE(bar("bar_rosso")->value(), 52.0);
     QCOMPARE(bar("bar_giallo")->value(), 48.0);
     QCOMPARE(bar("bar_blu")->value(), 100.0);
-    QCOMPARE((QStringList{text("Label3"), text("Label4"), text("Label5")}), (QStringList{"48%", "52%", "0%"}));
+    QCOMPARE((QStringList{text("Label3"), text("Label4"), text("Label5")}),
+             (QStringList{"48%", "52%", "0%"}));
     QCOMPARE(text(qPrintable(colourLabel)), QStringLiteral("(48,52,0)"));
     QCOMPARE(text(qPrintable(otherLabel)), otherText);
     QTRY_VERIFY(frames->frames > 0);
@@ -370,8 +387,10 @@ void ColourEditingTest::paletteSwitchRepaintsEveryColour_data() {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<Tavolozza>("tavolozza");
 
-    QTest::newRow("to MYC") << "RadioButton1" << "RadioButton2" << Tavolozza::MYC;
-    QTest::newRow("back to RYB") << "RadioButton2" << "RadioButton1" << Tavolozza::RYB;
+    QTest::newRow("to MYC") << "RadioButton1"
+                            << "RadioButton2" << Tavolozza::MYC;
+    QTest::newRow("back to RYB") << "RadioButton2"
+                                 << "RadioButton1" << Tavolozza::RYB;
 }
 
 void ColourEditingTest::paletteSwitchRepaintsEveryColour() {
@@ -387,7 +406,8 @@ void ColourEditingTest::paletteSwitchRepaintsEveryColour() {
 
     for (int k = 1; k <= kSwatchCount; ++k) {
         const QByteArray name = "Rectangle" + QByteArray::number(k);
-        QCOMPARE(control<ColourPatch>(name.constData())->colour(), screenColour(spettro[49 + k], tavolozza));
+        QCOMPARE(control<ColourPatch>(name.constData())->colour(),
+                 screenColour(spettro[49 + k], tavolozza));
     }
     QCOMPARE(control<ColourPatch>("rosso")->colour(), screenColour(base_rosso, tavolozza));
     QCOMPARE(control<ColourPatch>("giallo")->colour(), screenColour(base_giallo, tavolozza));

@@ -1,15 +1,15 @@
+#include "ui/drop_down_list.h"
+
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTest>
-
-#include "ui/drop_down_list.h"
 
 using velmira::DropDownList;
 
 class DropDownListTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void reportsTheCloseWithThePickAlreadyCurrent_data();
     void reportsTheCloseWithThePickAlreadyCurrent();
     void hidingTheComboIsNoClose();

@@ -1,15 +1,15 @@
+#include "ui/float_slider.h"
+
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-
-#include "ui/float_slider.h"
 
 using velmira::FloatSlider;
 
 class FloatSliderTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void clampsIntoRange_data();
     void clampsIntoRange();
     void signalsOnlyRealChanges();
@@ -92,12 +92,16 @@ void FloatSliderTest::followsTheUser_data() {
     QTest::addColumn<int>("action");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("arrow steps one unit") << 100.0 << int(QAbstractSlider::SliderSingleStepAdd) << 1.0;
-    QTest::newRow("page steps ten units") << 1000.0 << int(QAbstractSlider::SliderPageStepAdd) << 10.0;
-    QTest::newRow("far end is the maximum") << 274.0 << int(QAbstractSlider::SliderToMaximum) << 274.0;
+    QTest::newRow("arrow steps one unit")
+        << 100.0 << int(QAbstractSlider::SliderSingleStepAdd) << 1.0;
+    QTest::newRow("page steps ten units")
+        << 1000.0 << int(QAbstractSlider::SliderPageStepAdd) << 10.0;
+    QTest::newRow("far end is the maximum")
+        << 274.0 << int(QAbstractSlider::SliderToMaximum) << 274.0;
     // Too many hundredths for an int: the bar resolves less finely, but its
     // far end is still exactly the maximum.
-    QTest::newRow("far end of a huge range") << 1e7 + 0.3 << int(QAbstractSlider::SliderToMaximum) << 1e7 + 0.3;
+    QTest::newRow("far end of a huge range")
+        << 1e7 + 0.3 << int(QAbstractSlider::SliderToMaximum) << 1e7 + 0.3;
 }
 
 void FloatSliderTest::followsTheUser() {

@@ -1,3 +1,5 @@
+#include "ui/main_window.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,14 +18,15 @@
 #include "gcode/writer.h"
 #include "ui/colour_patch.h"
 #include "ui/float_slider.h"
-#include "ui/main_window.h"
 #include "window_test.h"
 
 using namespace velmira;
 
 namespace {
 
-QColor screenColour(const coloreMYC& mix) { return QColor::fromRgba(MYCToAlphaColor(mix, Tavolozza::RYB)); }
+QColor screenColour(const coloreMYC& mix) {
+    return QColor::fromRgba(MYCToAlphaColor(mix, Tavolozza::RYB));
+}
 
 void writeFile(const QString& fileName, const QByteArray& bytes) {
     QFile file(fileName);
@@ -36,7 +39,7 @@ void writeFile(const QString& fileName, const QByteArray& bytes) {
 class MainWindowTest : public WindowTest {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -76,21 +79,36 @@ void MainWindowTest::startsWithTheDesignTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("load") << "load" << "Load Gcode";
-    QTest::newRow("save") << "Salva" << "Salva Gcode";
-    QTest::newRow("caption with its blank") << "Label1" << "Tutti i colori ";
-    QTest::newRow("first colour") << "Label7" << "(100,0,0)";
-    QTest::newRow("second colour") << "Label18" << "(0,100,0)";
-    QTest::newRow("red amount") << "Label3" << "100%";
-    QTest::newRow("yellow amount") << "Label4" << "0%";
-    QTest::newRow("blue amount") << "Label5" << "0%";
-    QTest::newRow("first layer") << "Edit2" << "0";
-    QTest::newRow("last layer") << "Edit3" << "1";
-    QTest::newRow("sensitivity") << "Edit1" << "10";
-    QTest::newRow("sensitivity caption") << "Label15" << "Sensibilità";
-    QTest::newRow("strip caption") << "Label17" << "Colori di base";
-    QTest::newRow("list caption") << "Label13" << "Lista Operazioni";
-    QTest::newRow("remove") << "rimuovi" << "Rimuovi";
+    QTest::newRow("load") << "load"
+                          << "Load Gcode";
+    QTest::newRow("save") << "Salva"
+                          << "Salva Gcode";
+    QTest::newRow("caption with its blank") << "Label1"
+                                            << "Tutti i colori ";
+    QTest::newRow("first colour") << "Label7"
+                                  << "(100,0,0)";
+    QTest::newRow("second colour") << "Label18"
+                                   << "(0,100,0)";
+    QTest::newRow("red amount") << "Label3"
+                                << "100%";
+    QTest::newRow("yellow amount") << "Label4"
+                                   << "0%";
+    QTest::newRow("blue amount") << "Label5"
+                                 << "0%";
+    QTest::newRow("first layer") << "Edit2"
+                                 << "0";
+    QTest::newRow("last layer") << "Edit3"
+                                << "1";
+    QTest::newRow("sensitivity") << "Edit1"
+                                 << "10";
+    QTest::newRow("sensitivity caption") << "Label15"
+                                         << "Sensibilità";
+    QTest::newRow("strip caption") << "Label17"
+                                   << "Colori di base";
+    QTest::newRow("list caption") << "Label13"
+                                  << "Lista Operazioni";
+    QTest::newRow("remove") << "rimuovi"
+                            << "Rimuovi";
 }
 
 void MainWindowTest::startsWithTheDesignTexts() {
@@ -106,12 +124,13 @@ void MainWindowTest::startsWithOnlyFileFreeControlsEnabled_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("enabled");
 
-    for (const char* name : {"load", "RadioButton1", "RadioButton2", "bar_rosso", "bar_giallo", "bar_blu",
-                             "color_bar", "Button1", "Button8", "bar_sensibilita", "Edit1", "Button6",
-                             "list_operazioni"})
+    for (const char* name :
+         {"load", "RadioButton1", "RadioButton2", "bar_rosso", "bar_giallo", "bar_blu", "color_bar",
+          "Button1", "Button8", "bar_sensibilita", "Edit1", "Button6", "list_operazioni"})
         QTest::newRow(name) << name << true;
-    for (const char* name : {"ComboColore", "Check_gradiente", "bar_da", "bar_A", "Edit2", "Edit3",
-                             "Combo_estrusore", "Aggiungi", "rimuovi", "Modifica", "svuota", "Salva"})
+    for (const char* name :
+         {"ComboColore", "Check_gradiente", "bar_da", "bar_A", "Edit2", "Edit3", "Combo_estrusore",
+          "Aggiungi", "rimuovi", "Modifica", "svuota", "Salva"})
         QTest::newRow(name) << name << false;
 }
 
@@ -192,7 +211,8 @@ void MainWindowTest::loadEnablesTheRangeAndAdding() {
 
     loadFixture("dual.gcode");
 
-    for (const char* name : {"bar_da", "bar_A", "Edit2", "Edit3", "ComboColore", "Check_gradiente", "Aggiungi"})
+    for (const char* name :
+         {"bar_da", "bar_A", "Edit2", "Edit3", "ComboColore", "Check_gradiente", "Aggiungi"})
         QVERIFY2(control<QWidget>(name)->isEnabled(), name);
     for (const char* name : {"Salva", "rimuovi", "Modifica", "svuota", "Combo_estrusore"})
         QVERIFY2(!control<QWidget>(name)->isEnabled(), name);

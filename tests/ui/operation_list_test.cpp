@@ -1,5 +1,4 @@
 #include "operations/operation_list.h"
-#include "preview/gl/toolpath_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +15,7 @@
 #include "colour/colour_editor.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
+#include "preview/gl/toolpath_view.h"
 #include "ui/float_slider.h"
 #include "ui/layer_bar.h"
 #include "window_test.h"

@@ -1,3 +1,5 @@
+#include "preview/gl/toolpath_view.h"
+
 #include <QImage>
 #include <QWindow>
 #include <QtTest>
@@ -7,18 +9,17 @@
 
 #include "gcode/reader.h"
 #include "preview/gl/pan_animator.h"
-#include "preview/gl/toolpath_view.h"
 
 namespace velmira {
 
 class ToolpathViewTest : public QObject {
     Q_OBJECT
 
-public:
+  public:
     enum Cambio { Tavolozza, Range, Modo, Estrusore, ColoreDiLavoro, Sensibilita, PuntiRicolorati };
     Q_ENUM(Cambio)
 
-private slots:
+  private slots:
     void showsTheLoadedVaseInRedOnTheGrid();
     void frameMatchesAFreshView_data();
     void frameMatchesAFreshView();
@@ -35,9 +36,13 @@ std::vector<Punto> anello() {
         const auto estrusore = static_cast<std::uint8_t>(layer / 10 % 2);
         for (int k = 0; k <= 200; ++k) {
             const double a = 2 * std::numbers::pi * k / 200;
-            punti.push_back({{static_cast<float>(2 * std::cos(a)), static_cast<float>(2 * std::sin(a)),
-                              0.05f * static_cast<float>(layer + 1)},
-                             estrusore, layer, colore_iniziale(estrusore), k == 0});
+            punti.push_back(
+                {{static_cast<float>(2 * std::cos(a)), static_cast<float>(2 * std::sin(a)),
+                  0.05f * static_cast<float>(layer + 1)},
+                 estrusore,
+                 layer,
+                 colore_iniziale(estrusore),
+                 k == 0});
         }
     }
     return punti;
@@ -92,8 +97,10 @@ void ToolpathViewTest::showsTheLoadedVaseInRedOnTheGrid() {
         for (int x = 0; x < frame.width(); ++x) {
             const QColor c = frame.pixelColor(x, y);
             rossi += c == QColor(255, 0, 0);
-            griglia += c.red() < sfondo.red() && c.green() < sfondo.green() && c.blue() < sfondo.blue();
-            schiariti += c.red() > sfondo.red() && c.green() > sfondo.green() && c.blue() > sfondo.blue();
+            griglia +=
+                c.red() < sfondo.red() && c.green() < sfondo.green() && c.blue() < sfondo.blue();
+            schiariti +=
+                c.red() > sfondo.red() && c.green() > sfondo.green() && c.blue() > sfondo.blue();
         }
     QVERIFY2(rossi > 500, qPrintable(QString("%1 red pixels").arg(rossi)));
     QVERIFY2(griglia > 500, qPrintable(QString("%1 grid pixels").arg(griglia)));
@@ -125,16 +132,28 @@ void ToolpathViewTest::frameMatchesAFreshView() {
     const QImage prima = vista.grabFramebuffer();
 
     switch (cambio) {
-    case Tavolozza: parametri.tavolozza = velmira::Tavolozza::MYC; break;
-    case Range: parametri.da_layer = 12; break;
-    case Modo: parametri.gradiente = true; break;
-    case Estrusore: parametri.combo_colore = 1; break;
-    case ColoreDiLavoro: parametri.colore_uno = {50, 50, 0}; break;
-    case Sensibilita: parametri.sensibilita = 3; break;  // hides the ring's chords
-    case PuntiRicolorati:
-        for (Punto& p : punti)
-            if (p.estrusore == 1 && p.Layer >= 30) p.colore = {0, 0, 100};
-        break;
+        case Tavolozza:
+            parametri.tavolozza = velmira::Tavolozza::MYC;
+            break;
+        case Range:
+            parametri.da_layer = 12;
+            break;
+        case Modo:
+            parametri.gradiente = true;
+            break;
+        case Estrusore:
+            parametri.combo_colore = 1;
+            break;
+        case ColoreDiLavoro:
+            parametri.colore_uno = {50, 50, 0};
+            break;
+        case Sensibilita:
+            parametri.sensibilita = 3;
+            break;  // hides the ring's chords
+        case PuntiRicolorati:
+            for (Punto& p : punti)
+                if (p.estrusore == 1 && p.Layer >= 30) p.colore = {0, 0, 100};
+            break;
     }
     if (cambio == PuntiRicolorati) vista.toolpathRecoloured();
     const QImage dopo = vista.grabFramebuffer();

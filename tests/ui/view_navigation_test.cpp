@@ -15,7 +15,7 @@ namespace {
 
 // Opens the fixture it is given; the other dialogs are never reached here.
 class FixtureDialogs : public Dialogs {
-public:
+  public:
     QString file;
     QString openFileName(QWidget*) override { return file; }
     QString saveFileName(QWidget*) override { return {}; }
@@ -40,7 +40,7 @@ int pixelsOf(const QImage& frame, QRgb colour) {
 class ViewNavigationTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -55,7 +55,7 @@ private slots:
     void controlsChangeTheFrame_data();
     void controlsChangeTheFrame();
 
-private:
+  private:
     template <typename Control>
     Control* control(const char* name) const {
         auto* found = window->findChild<Control*>(QString::fromLatin1(name));
@@ -156,12 +156,18 @@ void ViewNavigationTest::sensitivityTextSetsTheBar_data() {
     QTest::addColumn<double>("bar");
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("whole number") << "250" << "250" << 250.0 << "";
-    QTest::newRow("above the maximum") << "1500" << "1000" << 1000.0 << "";
-    QTest::newRow("negative") << "-3" << "0" << 0.0 << "";
-    QTest::newRow("erased") << "" << "" << 10.0 << "";
-    QTest::newRow("fraction") << "1.5" << "1.5" << 10.0 << "'1.5' is not a valid integer value";
-    QTest::newRow("lone sign") << "-" << "-" << 10.0 << "'-' is not a valid integer value";
+    QTest::newRow("whole number") << "250"
+                                  << "250" << 250.0 << "";
+    QTest::newRow("above the maximum") << "1500"
+                                       << "1000" << 1000.0 << "";
+    QTest::newRow("negative") << "-3"
+                              << "0" << 0.0 << "";
+    QTest::newRow("erased") << ""
+                            << "" << 10.0 << "";
+    QTest::newRow("fraction") << "1.5"
+                              << "1.5" << 10.0 << "'1.5' is not a valid integer value";
+    QTest::newRow("lone sign") << "-"
+                               << "-" << 10.0 << "'-' is not a valid integer value";
 }
 
 void ViewNavigationTest::sensitivityTextSetsTheBar() {

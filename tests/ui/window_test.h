@@ -13,7 +13,7 @@
 
 // Answers the window's dialogs as a test tells it to.
 class ScriptedDialogs : public velmira::Dialogs {
-public:
+  public:
     QString openAnswer;
     QString saveAnswer;
     QStringList errors;
@@ -30,31 +30,33 @@ QByteArray readAll(const QString& fileName);
 
 // Records each text that the busy label was painted with.
 class PaintedTexts : public QObject {
-public:
-    explicit PaintedTexts(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
+  public:
+    explicit PaintedTexts(QLabel* label) : QObject(label), label_(label) {
+        label->installEventFilter(this);
+    }
     QStringList texts;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == label_ && event->type() == QEvent::Paint) texts << label_->text();
         return false;
     }
 
-private:
+  private:
     QLabel* label_;
 };
 
 // Counts the frames the 3D view draws from now on; frames already asked
 // for are drawn first.
 class FrameCounter : public QObject {
-public:
+  public:
     explicit FrameCounter(QWidget* view) : QObject(view) {
         QApplication::processEvents();
         view->installEventFilter(this);
     }
     int frames = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) ++frames;
         return false;
@@ -64,7 +66,7 @@ protected:
 // Base of the window tests: each test function opens a fresh window with
 // scripted dialogs from init() and closes it from cleanup().
 class WindowTest : public QObject {
-protected:
+  protected:
     void openWindow();
     void closeWindow();
 

@@ -14,7 +14,7 @@ class ToolpathView;
 class PanAnimator : public QObject {
     Q_OBJECT
 
-public:
+  public:
     enum class Attesa { Ritorna, Attendi };
 
     explicit PanAnimator(ToolpathView* vista);
@@ -25,7 +25,7 @@ public:
     // the view redraws and other clicks are handled.
     void step(AssePan asse, int segno, Attesa attesa);
 
-private:
+  private:
     ToolpathView* vista_;
     QPointer<QVariantAnimation> in_corso_[2];  // per axis
 };

@@ -19,7 +19,7 @@ namespace velmira {
 void pulisci_sfondo(QOpenGLFunctions& gl);
 
 class ScenaGl : protected QOpenGLFunctions_3_3_Core {
-public:
+  public:
     ScenaGl();
     ~ScenaGl();
     ScenaGl(const ScenaGl&) = delete;
@@ -35,7 +35,7 @@ public:
     // print_in_clip maps print coordinates to clip space.
     void disegna(const Matrice4& print_in_clip);
 
-private:
+  private:
     void crea_griglia();
 
     QOpenGLShaderProgram programma_;

@@ -24,7 +24,7 @@ class ScenaGl;
 class ToolpathView : public QOpenGLWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit ToolpathView(QWidget* parent = nullptr);
     ~ToolpathView() override;
 
@@ -40,19 +40,19 @@ public:
     const RigTelecamera& camera() const { return camera_; }
     void setCamera(const RigTelecamera& camera);
 
-signals:
+  signals:
     void mousePressed(Qt::MouseButtons buttons, QPointF posizione);
     void mouseMoved(Qt::MouseButtons buttons, QPointF posizione);
     void wheelTurned(int delta);
 
-protected:
+  protected:
     void initializeGL() override;
     void paintGL() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
-private:
+  private:
     void liberaGl();
     void leggiParametri(const ParametriAnteprima& parametri);
 
