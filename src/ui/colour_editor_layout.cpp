@@ -1,6 +1,5 @@
 #include <QComboBox>
 #include <QLabel>
-#include <QScrollBar>
 
 #include "ui/colour_patch.h"
 #include "ui/controls.h"
@@ -11,13 +10,6 @@
 namespace velmira {
 
 namespace {
-
-FloatSlider* createFilamentBar(QWidget* parent, const char* name, int left) {
-    auto* bar = createControl<FloatSlider>(parent, name, {left, 205, 18, 237},
-                                           new QScrollBar(Qt::Vertical));
-    bar->setRange(0, 100);
-    return bar;
-}
 
 // The amount above each bar changes with it, so it gets the box's width
 // rather than the width of its first text.
@@ -40,9 +32,9 @@ void TForm1::createColourEditor() {
     Label4 = createAmountLabel(this, "Label4", QStringLiteral("0%"), 67);
     Label5 = createAmountLabel(this, "Label5", QStringLiteral("0%"), 134);
 
-    bar_rosso = createFilamentBar(this, "bar_rosso", 16);
-    bar_giallo = createFilamentBar(this, "bar_giallo", 81);
-    bar_blu = createFilamentBar(this, "bar_blu", 151);
+    bar_rosso = createScrollBar(this, "bar_rosso", {16, 205, 18, 237}, Qt::Vertical, 0, 100);
+    bar_giallo = createScrollBar(this, "bar_giallo", {81, 205, 18, 237}, Qt::Vertical, 0, 100);
+    bar_blu = createScrollBar(this, "bar_blu", {151, 205, 18, 237}, Qt::Vertical, 0, 100);
     connect(bar_rosso, &FloatSlider::valueChanged, this, &TForm1::bar_rossoChange);
     connect(bar_giallo, &FloatSlider::valueChanged, this, &TForm1::bar_gialloChange);
     connect(bar_blu, &FloatSlider::valueChanged, this, &TForm1::bar_bluChange);

@@ -2,8 +2,18 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
+
+#include "ui/float_slider.h"
 
 namespace velmira {
+
+FloatSlider* createScrollBar(QWidget* parent, const char* name, const QRect& place,
+                             Qt::Orientation orientation, double minimum, double maximum) {
+    auto* bar = createControl<FloatSlider>(parent, name, place, new QScrollBar(orientation));
+    bar->setRange(minimum, maximum);
+    return bar;
+}
 
 QLabel* createFittedLabel(QWidget* parent, const char* name, const QString& text,
                           const QPoint& topLeft, const QFont& font) {

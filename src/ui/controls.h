@@ -4,12 +4,15 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QtGlobal>
 #include <utility>
 
 class QLabel;
 class QWidget;
 
 namespace velmira {
+
+class FloatSlider;
 
 // A child control of `parent` with its object name and fixed place; the
 // arguments go to the control's constructor ahead of the parent.
@@ -20,6 +23,11 @@ Control* createControl(QWidget* parent, const char* name, const QRect& place, Ar
     control->setGeometry(place);
     return control;
 }
+
+// A scroll bar of the given orientation that holds a double from `minimum`
+// to `maximum`, standing at the minimum.
+FloatSlider* createScrollBar(QWidget* parent, const char* name, const QRect& place,
+                             Qt::Orientation orientation, double minimum, double maximum);
 
 // A label as wide and high as its text.
 QLabel* createFittedLabel(QWidget* parent, const char* name, const QString& text,

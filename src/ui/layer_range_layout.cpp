@@ -1,6 +1,5 @@
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 
 #include "ui/controls.h"
 #include "ui/float_slider.h"
@@ -9,15 +8,6 @@
 namespace velmira {
 
 namespace {
-
-// Both bars stay at maximum 0 and disabled until a file gives them layers.
-FloatSlider* createLayerBar(QWidget* parent, const char* name, int left) {
-    auto* bar = createControl<FloatSlider>(parent, name, {left, 184, 18, 313},
-                                           new QScrollBar(Qt::Vertical));
-    bar->setRange(0, 0);
-    bar->setEnabled(false);
-    return bar;
-}
 
 QLineEdit* createLayerEdit(QWidget* parent, const char* name, int top, const QString& text) {
     auto* edit = createControl<QLineEdit>(parent, name, {208, top, 57, 22}, text);
@@ -32,8 +22,11 @@ void TForm1::createLayerRange() {
     Label9 = createFittedLabel(this, "Label9", QStringLiteral("Da"), {207, 167}, labelFont());
     Label10 = createFittedLabel(this, "Label10", QStringLiteral("A"), {239, 168}, labelFont());
 
-    bar_da = createLayerBar(this, "bar_da", 208);
-    bar_A = createLayerBar(this, "bar_A", 240);
+    // Both bars stay at maximum 0 and disabled until a file gives them layers.
+    bar_da = createScrollBar(this, "bar_da", {208, 184, 18, 313}, Qt::Vertical, 0, 0);
+    bar_da->setEnabled(false);
+    bar_A = createScrollBar(this, "bar_A", {240, 184, 18, 313}, Qt::Vertical, 0, 0);
+    bar_A->setEnabled(false);
 
     Label11 = createFittedLabel(this, "Label11", QStringLiteral("Da:"), {183, 511}, labelFont());
     Edit2 = createLayerEdit(this, "Edit2", 504, QStringLiteral("0"));

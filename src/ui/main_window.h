@@ -110,6 +110,8 @@ class TForm1 : public QWidget {
     SceltaOperazione sceltaCorrente() const;
     // The selected line of list_operazioni, or -1.
     int selectedLine() const;
+    void endListAction();
+    void enableForEntries();
 
     // 3D view navigation and the sensitivity control.
     void connectViewNavigation();

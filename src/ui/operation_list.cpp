@@ -34,21 +34,31 @@ std::uint8_t itemIndex(const QComboBox* combo) {
 // Each action leaves no line selected and Modifica and rimuovi off: only
 // loading a line back turns them on, so they act on the entry the editor
 // shows. Each changes the points' colours in place, which the view is told
-// so that it recolours them and redraws. The buttons rimuovi and svuota hide
-// the core's actions of the same names, which are therefore called by their
-// full names.
+// so that it recolours them and redraws.
+void TForm1::endListAction() {
+    list_operazioni->clearSelection();
+    rimuovi->setEnabled(false);
+    Modifica->setEnabled(false);
+    Viewport3D1->toolpathRecoloured();
+}
+
+// Clearing and saving need at least one operation.
+void TForm1::enableForEntries() {
+    const bool any = list_operazioni->count() > 0;
+    svuota->setEnabled(any);
+    Salva->setEnabled(any);
+}
+
+// The buttons rimuovi and svuota hide the core's actions of the same names,
+// which are therefore called by their full names.
 
 void TForm1::AggiungiClick() {
     reportFailures([this] {
         const BusyLabel busy(Label16, kAttendi);
         velmira::aggiungi(stato, sceltaCorrente());
         list_operazioni->addItem(lineText(list_operazioni->count()));
-        list_operazioni->clearSelection();
-        Salva->setEnabled(true);
-        svuota->setEnabled(true);
-        rimuovi->setEnabled(false);
-        Modifica->setEnabled(false);
-        Viewport3D1->toolpathRecoloured();
+        enableForEntries();
+        endListAction();
     });
 }
 
@@ -58,10 +68,7 @@ void TForm1::ModificaClick() {
     reportFailures([this, k] {
         const BusyLabel busy(Label16, kAttendi);
         velmira::modifica(stato, static_cast<std::size_t>(k), sceltaCorrente());
-        rimuovi->setEnabled(false);
-        Modifica->setEnabled(false);
-        list_operazioni->clearSelection();
-        Viewport3D1->toolpathRecoloured();
+        endListAction();
     });
 }
 
@@ -81,13 +88,8 @@ void TForm1::rimuoviClick() {
         }
         for (int line = k; line < list_operazioni->count(); ++line)
             list_operazioni->item(line)->setText(lineText(line));
-
-        const bool restano = list_operazioni->count() > 0;
-        rimuovi->setEnabled(false);
-        Modifica->setEnabled(false);
-        svuota->setEnabled(restano);
-        Salva->setEnabled(restano);
-        Viewport3D1->toolpathRecoloured();
+        enableForEntries();
+        endListAction();
     });
 }
 
@@ -96,11 +98,8 @@ void TForm1::svuotaClick() {
         const BusyLabel busy(Label16, kAttendi);
         velmira::svuota(stato);
         list_operazioni->clear();
-        svuota->setEnabled(false);
-        Modifica->setEnabled(false);
-        rimuovi->setEnabled(false);
-        Salva->setEnabled(false);
-        Viewport3D1->toolpathRecoloured();
+        enableForEntries();
+        endListAction();
     });
 }
 

@@ -1,6 +1,5 @@
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 
@@ -38,9 +37,8 @@ void TForm1::createView() {
 
     Label15 =
         createFittedLabel(this, "Label15", QStringLiteral("Sensibilità"), {431, 474}, labelFont());
-    bar_sensibilita = createControl<FloatSlider>(this, "bar_sensibilita", {504, 472, 505, 18},
-                                                 new QScrollBar(Qt::Horizontal));
-    bar_sensibilita->setRange(0, 1000);
+    bar_sensibilita =
+        createScrollBar(this, "bar_sensibilita", {504, 472, 505, 18}, Qt::Horizontal, 0, 1000);
     bar_sensibilita->setValue(10);
     Edit1 = createControl<QLineEdit>(this, "Edit1", {1016, 472, 49, 22}, QStringLiteral("10"));
 
