@@ -44,7 +44,7 @@ class MixingCopy {
         : table_(tabella_layer(toolpath)), out_(out) {}
 
     void copy(std::string_view line) {
-        if (isLayerLine(line)) enterLayer(layerNumber(line));
+        const bool layerMixChosen = isLayerLine(line) && enterLayer(layerNumber(line));
 
         const bool toolLine = line == "T0" || line == "T1";
         // From the first layer on, tool changes are left to the mixes: the
@@ -64,6 +64,10 @@ class MixingCopy {
         }
 
         out_.line(commentOut ? ";" : "", line);
+        // Slicers move to a layer's height before its layer line, so the
+        // next height move may come only at the end of the layer: the mix has
+        // to follow the layer line itself.
+        if (layerMixChosen) mixBlock(currentMix());
 
         // A commented move is no move; neither is anything before the first layer.
         if (layer_ >= 0 && line.find(';') == std::string_view::npos) afterMove(line);
@@ -72,13 +76,15 @@ class MixingCopy {
     void finish() { out_.flush(); }
 
   private:
-    void enterLayer(std::int32_t number) {
+    // Whether the layer chose a mix of its own from the table.
+    bool enterLayer(std::int32_t number) {
         layer_ = number;
-        if (number < 0) return;  // a raft layer: no mixes until the next layer
+        if (number < 0) return false;  // a raft layer: no mixes until the next layer
         lastLayer_ = number;
         // A layer past the table (a header count) keeps the mix it finds.
-        if (static_cast<std::size_t>(number) < table_.size())
-            mix_ = mixOfTool(table_[number], tool_);
+        if (static_cast<std::size_t>(number) >= table_.size()) return false;
+        mix_ = mixOfTool(table_[number], tool_);
+        return true;
     }
 
     void afterMove(std::string_view line) {

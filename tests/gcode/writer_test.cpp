@@ -86,6 +86,10 @@ TEST(WriterTest, InsertsMixesIntoTwoToolLayers) {
     EXPECT_EQ(writtenLines(toolpath), (Lines{"G28",
                                              "T0",
                                              ";LAYER:0",
+                                             "M163 S0 P1.0",
+                                             "M163 S1 P0.0",
+                                             "M163 S2 P0.0",
+                                             "M164 S0",
                                              "G0 F600 X10 Y10 Z0.3",
                                              "M163 S0 P1.0",
                                              "M163 S1 P0.0",
@@ -104,6 +108,10 @@ TEST(WriterTest, InsertsMixesIntoTwoToolLayers) {
                                              ";T1",
                                              "G1 X10 Y20 E2",
                                              ";LAYER:1",
+                                             "M163 S0 P0.0",
+                                             "M163 S1 P0.0",
+                                             "M163 S2 P1.0",
+                                             "M164 S0",
                                              "G0 X10 Y10 Z0.5",
                                              "M163 S0 P0.0",
                                              "M163 S1 P0.0",
@@ -144,36 +152,37 @@ TEST_P(CopyRuleTest, CopiesEveryLineWithItsMixBlocks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, CopyRuleTest,
-    testing::Values(CopyCase{"HeightBeforeOtherWords",
-                             ";LAYER:0\nG1 Z0.5 F300\n",
-                             {";LAYER:0", "G1 Z0.5 F300", "mix 0.59 0.29 0.12"}},
-                    CopyCase{"IntegralHeights",
-                             ";LAYER:0\nG0 Z1\nG1 X5 Z1.0\nG1 X6 Z2\n",
-                             {";LAYER:0", "G0 Z1", "mix 0.6 0.3 0.1", "G1 X5 Z1.0",
-                              "mix 0.6 0.3 0.1", "G1 X6 Z2", "mix 0.59 0.29 0.12"}},
-                    CopyCase{"MovesWithoutHeightOrWithAComment",
-                             ";LAYER:0\nG1 X5 Y5\nG0 Z0.3 ; travel\nG1 Z0.4;\nM117 Z0.5\n",
-                             {";LAYER:0", "G1 X5 Y5", "G0 Z0.3 ; travel", "G1 Z0.4;", "M117 Z0.5"}},
-                    CopyCase{"OnlyLayerCommentsAreLayers",
-                             ";LAYER:1 end\nM117 LAYER x\nG0 Z0.3\n",
-                             {";LAYER:1 end", "M117 LAYER x", "G0 Z0.3", "mix 0.2 0.2 0.6"}},
-                    CopyCase{"BeforeTheFirstLayer",
-                             "T0\nG0 Z0.3\n;RAFT\nT1\n",
-                             {"T0", "G0 Z0.3", "mix 0.6 0.3 0.1", ";RAFT", "T1"}},
-                    CopyCase{"RaftLayerPausesTheMixes",
-                             ";LAYER:0\nT1\n;LAYER:-1\nG0 Z0.3\nT0\n;LAYER:1\nT0\n",
-                             {";LAYER:0", "mix 0.0 0.0 1.0", ";T1", ";LAYER:-1", "G0 Z0.3", "T0",
-                              ";LAYER:1", "mix 0.2 0.2 0.6", ";T0"}},
-                    CopyCase{"LayerPastTheTable",
-                             ";LAYER:0\nT1\n;LAYER_COUNT:80\nG0 Z0.3\nT0\n",
-                             {";LAYER:0", "mix 0.0 0.0 1.0", ";T1", ";LAYER_COUNT:80", "G0 Z0.3",
-                              "mix 0.0 0.0 1.0", "mix 0.2 0.2 0.6", ";T0"}},
-                    CopyCase{"NoMixChosenYet",
-                             ";LAYER_COUNT:80\nG0 Z0.3\nG1 Z0.4\n",
-                             {";LAYER_COUNT:80", "G0 Z0.3", "mix 1.0 0.0 0.0", "G1 Z0.4",
-                              "mix 0.98 0.01 0.01"}},
-                    CopyCase{
-                        "LineBytesKept", "G1 X1 ;\xe8\x01\r\r\n\n", {"G1 X1 ;\xe8\x01\r", ""}}),
+    testing::Values(
+        CopyCase{"HeightBeforeOtherWords",
+                 ";LAYER:0\nG1 Z0.5 F300\n",
+                 {";LAYER:0", "mix 0.6 0.3 0.1", "G1 Z0.5 F300", "mix 0.59 0.29 0.12"}},
+        CopyCase{"IntegralHeights",
+                 ";LAYER:0\nG0 Z1\nG1 X5 Z1.0\nG1 X6 Z2\n",
+                 {";LAYER:0", "mix 0.6 0.3 0.1", "G0 Z1", "mix 0.6 0.3 0.1", "G1 X5 Z1.0",
+                  "mix 0.6 0.3 0.1", "G1 X6 Z2", "mix 0.59 0.29 0.12"}},
+        CopyCase{"MovesWithoutHeightOrWithAComment",
+                 ";LAYER:0\nG1 X5 Y5\nG0 Z0.3 ; travel\nG1 Z0.4;\nM117 Z0.5\n",
+                 {";LAYER:0", "mix 0.6 0.3 0.1", "G1 X5 Y5", "G0 Z0.3 ; travel", "G1 Z0.4;",
+                  "M117 Z0.5"}},
+        CopyCase{"OnlyLayerCommentsAreLayers",
+                 ";LAYER:1 end\nM117 LAYER x\nG0 Z0.3\n",
+                 {";LAYER:1 end", "mix 0.2 0.2 0.6", "M117 LAYER x", "G0 Z0.3", "mix 0.2 0.2 0.6"}},
+        CopyCase{"BeforeTheFirstLayer",
+                 "T0\nG0 Z0.3\n;RAFT\nT1\n",
+                 {"T0", "G0 Z0.3", "mix 0.6 0.3 0.1", ";RAFT", "T1"}},
+        CopyCase{"RaftLayerPausesTheMixes",
+                 ";LAYER:0\nT1\n;LAYER:-1\nG0 Z0.3\nT0\n;LAYER:1\nT0\n",
+                 {";LAYER:0", "mix 0.6 0.3 0.1", "mix 0.0 0.0 1.0", ";T1", ";LAYER:-1", "G0 Z0.3",
+                  "T0", ";LAYER:1", "mix 0.2 0.2 0.6", "mix 0.2 0.2 0.6", ";T0"}},
+        CopyCase{"LayerPastTheTable",
+                 ";LAYER:0\nT1\n;LAYER_COUNT:80\nG0 Z0.3\nT0\n",
+                 {";LAYER:0", "mix 0.6 0.3 0.1", "mix 0.0 0.0 1.0", ";T1", ";LAYER_COUNT:80",
+                  "G0 Z0.3", "mix 0.0 0.0 1.0", "mix 0.2 0.2 0.6", ";T0"}},
+        CopyCase{
+            "NoMixChosenYet",
+            ";LAYER_COUNT:80\nG0 Z0.3\nG1 Z0.4\n",
+            {";LAYER_COUNT:80", "G0 Z0.3", "mix 1.0 0.0 0.0", "G1 Z0.4", "mix 0.98 0.01 0.01"}},
+        CopyCase{"LineBytesKept", "G1 X1 ;\xe8\x01\r\r\n\n", {"G1 X1 ;\xe8\x01\r", ""}}),
     [](const auto& info) { return info.param.name; });
 
 // Separators for a locale that writes decimal commas.
@@ -188,7 +197,8 @@ TEST(WriterTest, WritesDecimalPointsUnderADecimalCommaLocale) {
         toolpathOfLines(";LAYER:0\nG0 Z0.3\n", {pointOf(0, 0, {12.5, 37.5, 50})}, 0);
     const Lines written = withMixesCollapsed(writtenLines(toolpath));
     std::locale::global(previous);
-    EXPECT_EQ(written, (Lines{";LAYER:0", "G0 Z0.3", "mix 0.125 0.375 0.5"}));
+    EXPECT_EQ(written,
+              (Lines{";LAYER:0", "mix 0.125 0.375 0.5", "G0 Z0.3", "mix 0.125 0.375 0.5"}));
 }
 
 }  // namespace

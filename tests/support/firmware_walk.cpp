@@ -1,0 +1,80 @@
+#include "support/firmware_walk.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+namespace velmira {
+namespace {
+
+// The words of a command line up to its comment, such as "G1" "X10" "E0.5".
+std::vector<std::string_view> wordsOf(std::string_view line) {
+    line = line.substr(0, line.find(';'));
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string_view::npos) break;
+        line.remove_prefix(start);
+        const std::size_t end = line.find_first_of(" \t");
+        words.push_back(line.substr(0, end));
+        line.remove_prefix(end == std::string_view::npos ? line.size() : end);
+    }
+    return words;
+}
+
+template <typename Number>
+std::optional<Number> numberOf(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string_view> word(const std::vector<std::string_view>& words, char letter) {
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i][0] == letter) return words[i].substr(1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<PrintedMove> printedMoves(std::string_view copy) {
+    std::vector<PrintedMove> moves;
+    std::optional<std::int32_t> layer;
+    std::uint8_t tool = 0;
+    std::array<double, 3> staged{};
+    std::optional<coloreMYC> active;
+
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < copy.size();) {
+        std::size_t end = copy.find('\n', start);
+        if (end == std::string_view::npos) end = copy.size();
+        std::string_view line = copy.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+
+        if (line.starts_with(";LAYER:")) {
+            if (const auto n = numberOf<std::int32_t>(line.substr(7))) layer = n;
+            continue;
+        }
+        if (line == "T0" || line == ";T0") tool = 0;
+        if (line == "T1" || line == ";T1") tool = 1;
+
+        const std::vector<std::string_view> words = wordsOf(line);
+        if (words.empty()) continue;
+        if (words[0] == "M163") {
+            const auto input = numberOf<int>(word(words, 'S').value_or(""));
+            const auto weight = numberOf<double>(word(words, 'P').value_or(""));
+            if (input && weight && *input >= 0 && *input < 3) staged[*input] = *weight * 100;
+        } else if (words[0] == "M164" && word(words, 'S') == "0") {
+            active = coloreMYC{staged[0], staged[1], staged[2]};
+        } else if (words[0] == "G1" && (word(words, 'X') || word(words, 'Y')) && word(words, 'E')) {
+            moves.push_back({number, layer, tool, active});
+        }
+    }
+    return moves;
+}
+
+}  // namespace velmira

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "model/records.h"
+
+namespace velmira {
+
+// A printing move as a mixing firmware runs it.
+struct PrintedMove {
+    std::size_t line;                   // from 1, in the copy
+    std::optional<std::int32_t> layer;  // of the latest ";LAYER:n"
+    std::uint8_t tool;                  // of the latest T0/T1 line, commented or not
+    std::optional<coloreMYC> mix;       // in percent; none before the first mix is set
+};
+
+// Walks a written copy the way the printer does: "M163 S0..S2 P<weight>"
+// stage the weights and "M164 S0" makes them the active mix. Every G1 with
+// X or Y and an E word is a printing move.
+std::vector<PrintedMove> printedMoves(std::string_view copy);
+
+}  // namespace velmira
