@@ -1,5 +1,6 @@
 #include "gcode/replacing_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -64,6 +65,17 @@ class TemporaryFile {
     std::filesystem::path path_;
 };
 
+// Puts the bytes of the file or folder at `path` on the disk: 0, or why that
+// failed. A card pulled or a power cut right after a save must not find the
+// renamed file empty or short.
+int syncFailure(const std::filesystem::path& path, int flags) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+    if (descriptor < 0) return errno;
+    const int reason = ::fsync(descriptor) == 0 ? 0 : errno;
+    ::close(descriptor);
+    return reason;
+}
+
 // A rename needs no write permission on the file it replaces, so a file the
 // user protected would go unnoticed. Root passes every permission check, so
 // a file without any write bit counts as protected too.
@@ -95,7 +107,13 @@ void replaceFile(const std::filesystem::path& file,
         if (errno == 0) throw GcodeError(file.string() + ": the file could not be written");
         throw fileError(file, errno);
     }
+    if (const int reason = syncFailure(temporary.path(), 0)) throw fileError(file, reason);
     temporary.replace(file);
+    // The rename lives in the folder. Some file systems cannot sync a folder,
+    // and say so.
+    const std::filesystem::path folder = file.parent_path();
+    const int reason = syncFailure(folder.empty() ? "." : folder, O_DIRECTORY);
+    if (reason != 0 && reason != EINVAL && reason != ENOTSUP) throw fileError(file, reason);
 }
 
 }  // namespace velmira

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "fsync_spy.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "scratch_folder.h"
@@ -185,6 +186,39 @@ TEST(SaveTest, ReplacesTheFileItWasLoadedFromKeepingItsPermissions) {
     expectSameToolpath(saved, toolpath);
 }
 
+// The copy is on the disk before it takes the target's name, and the new
+// name is on the disk before the save reports success.
+TEST(SaveTest, SyncsTheCopyAndThenItsFolder) {
+    ScratchFolder folder;
+    const std::filesystem::path target = folder / "out.gcode";
+    FsyncSpy spy;
+    salva_gcode(carica_gcode(kFixtures / "dual.gcode"), target);
+    const std::filesystem::path real = std::filesystem::canonical(folder.path());
+    EXPECT_EQ(spy.synced(),
+              (std::vector<std::filesystem::path>{real / ".out.gcode.velmira-0", real}));
+}
+
+// The folder is synced once the target holds the copy: what fails then is
+// reported, but cannot be undone. A file system that cannot sync folders
+// at all is no failure.
+TEST(SaveTest, ReportsAFolderThatFailsToSync) {
+    const std::pair<int, std::string> cases[] = {{EIO, ": Input/output error"}, {EINVAL, ""}};
+    for (const auto& [error, message] : cases) {
+        ScratchFolder folder;
+        const std::filesystem::path target = folder / "out.gcode";
+        FsyncSpy spy;
+        spy.fail(1, error);
+        std::string reported;
+        try {
+            salva_gcode(carica_gcode(kFixtures / "dual.gcode"), target);
+        } catch (const GcodeError& failure) {
+            reported = failure.what();
+        }
+        EXPECT_EQ(reported, message.empty() ? "" : target.string() + message) << error;
+        EXPECT_GT(std::filesystem::file_size(target), 0u) << error;
+    }
+}
+
 // A save that fails leaves the folder exactly as it was.
 class SaveFailureTest : public testing::Test {
   protected:
@@ -242,6 +276,16 @@ TEST_F(SaveFailureTest, WhenTheDiskRefusesMoreBytes) {
 
     setrlimit(RLIMIT_FSIZE, &previousLimit);
     sigaction(SIGXFSZ, &previousAction, nullptr);
+}
+
+// A sync that fails means the disk may not hold the copy: it must not
+// replace the print the user had.
+TEST_F(SaveFailureTest, WhenTheCopyCannotBeSynced) {
+    writeBytes(folder_ / "out.gcode", "the previous print\r\n");
+    FsyncSpy spy;
+    spy.fail(0, EIO);
+    expectSaveFails(dual_, folder_ / "out.gcode",
+                    (folder_ / "out.gcode").string() + ": Input/output error");
 }
 
 TEST_F(SaveFailureTest, WhenALineDoesNotConvert) {
