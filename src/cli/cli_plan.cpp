@@ -7,6 +7,7 @@ namespace velmira {
 const std::string_view kUsage =
     R"(Usage: velmira-cli INPUT [--info] [--solid FROM-TO:TOOL:M,Y,C]...
                          [--gradient FROM-TO:TOOL:M,Y,C:M,Y,C]... [-o OUTPUT]
+                         [--firmware marlin|reprap]
 
 Recolours Cura G-code for a mixing hotend that blends three filaments. Each
 colouring is applied in the order given, as the window's "Aggiungi" does;
@@ -17,6 +18,8 @@ colouring is applied in the order given, as the window's "Aggiungi" does;
   --gradient    move TOOL from the first mix to the second, starting on
                 layer FROM; the second mix is reached just past TO
   -o OUTPUT     write the recoloured copy; OUTPUT may be INPUT itself
+  --firmware    the printer's mixing commands: marlin (M163/M164, the
+                default) or reprap (RepRapFirmware's M567)
   --help        print this help
 
   FROM-TO   whole layer numbers, 0 <= FROM <= TO <= the file's last layer
@@ -46,6 +49,14 @@ class ArgumentReader {
                 plan_.info = true;
             } else if (arg == "--solid" || arg == "--gradient") {
                 plan_.colourings.push_back(parseColouring(arg, value(arg)));
+            } else if (arg == "--firmware") {
+                const std::string_view name = value(arg);
+                const std::optional<Firmware> firmware = firmwareNamed(name);
+                if (!firmware) {
+                    throw UsageError("--firmware is marlin or reprap, not '" + std::string(name) +
+                                     "'");
+                }
+                plan_.firmware = *firmware;
             } else if (arg == "-o") {
                 if (plan_.output) throw UsageError("-o is given twice");
                 plan_.output = std::string(value(arg));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/colouring_argument.h"
+#include "gcode/firmware.h"
 
 namespace velmira {
 
@@ -19,6 +20,7 @@ struct CliPlan {
     bool info = false;
     std::vector<Colouring> colourings;  // in command-line order
     std::optional<std::filesystem::path> output;
+    Firmware firmware = Firmware::marlin;  // the language of the output's mixing commands
 };
 
 // Reads the arguments that follow the program name. Throws UsageError.

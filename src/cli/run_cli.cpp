@@ -24,7 +24,7 @@ void runPlan(const CliPlan& plan, std::ostream& out) {
     for (const Colouring& colouring : plan.colourings) {
         applyColouring(state, colouring, plan.input.string());
     }
-    if (plan.output) salva_gcode(state.toolpath, *plan.output);
+    if (plan.output) salva_gcode(state.toolpath, *plan.output, plan.firmware);
     // Printed last, so that a script reading it knows the whole run succeeded.
     if (plan.info) out << infoJson(state.toolpath) << '\n';
 }

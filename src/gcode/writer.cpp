@@ -1,6 +1,7 @@
 #include "gcode/writer.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,8 +41,8 @@ class ChunkedLines {
 // The copy of the lines with the mix blocks, and the state the lines so far left.
 class MixingCopy {
   public:
-    MixingCopy(const Toolpath& toolpath, std::ostream& out)
-        : table_(tabella_layer(toolpath)), out_(out) {}
+    MixingCopy(const Toolpath& toolpath, std::ostream& out, Firmware firmware)
+        : table_(tabella_layer(toolpath)), out_(out), firmware_(firmware) {}
 
     void copy(std::string_view line) {
         const bool layerMixChosen = isLayerLine(line) && enterLayer(layerNumber(line));
@@ -106,6 +107,13 @@ class MixingCopy {
     coloreMYC currentMix() const { return mix_.value_or(colore_iniziale(tool_)); }
 
     void mixBlock(const coloreMYC& mix) {
+        if (firmware_ == Firmware::reprap) {
+            // A mix with no filament left cannot be printed: the tool keeps its last one.
+            std::string& ratios = reprapRatios_[tool_];
+            if (std::optional<std::string> scaled = reprapRatios(mix)) ratios = std::move(*scaled);
+            out_.line("M567 P0 E", ratios);
+            return;
+        }
         out_.line("M163 S0 P", testo_peso(mix.M));
         out_.line("M163 S1 P", testo_peso(mix.Y));
         out_.line("M163 S2 P", testo_peso(mix.C));
@@ -114,6 +122,9 @@ class MixingCopy {
 
     const std::vector<ordine_layer> table_;
     ChunkedLines out_;
+    const Firmware firmware_;
+    std::array<std::string, 2> reprapRatios_{*reprapRatios(colore_iniziale(0)),
+                                             *reprapRatios(colore_iniziale(1))};
     std::int32_t layer_ = -1;     // of the latest layer line; negative until the first
     std::int32_t lastLayer_ = 0;  // of the latest layer line that was not a raft layer
     std::uint8_t tool_ = 0;
@@ -123,15 +134,16 @@ class MixingCopy {
 
 }  // namespace
 
-void scrivi_gcode(const Toolpath& toolpath, std::ostream& out) {
-    MixingCopy copy(toolpath, out);
+void scrivi_gcode(const Toolpath& toolpath, std::ostream& out, Firmware firmware) {
+    MixingCopy copy(toolpath, out, firmware);
     const GcodeText& righe = toolpath.righe_gcode;
     for (std::size_t i = 0; i < righe.size(); ++i) copy.copy(righe[i]);
     copy.finish();
 }
 
-void salva_gcode(const Toolpath& toolpath, const std::filesystem::path& file) {
-    replaceFile(file, [&toolpath](std::ostream& out) { scrivi_gcode(toolpath, out); });
+void salva_gcode(const Toolpath& toolpath, const std::filesystem::path& file, Firmware firmware) {
+    replaceFile(
+        file, [&toolpath, firmware](std::ostream& out) { scrivi_gcode(toolpath, out, firmware); });
 }
 
 }  // namespace velmira

@@ -3,19 +3,23 @@
 #include <filesystem>
 #include <ostream>
 
+#include "gcode/firmware.h"
 #include "gcode/weight_text.h"
 #include "model/working_state.h"
 
 namespace velmira {
 
 // Writes the copy of the toolpath's lines with the mixing blocks inserted,
-// every line ended by CR LF. The lines of a loaded file always convert; a
-// layer or move number that does not throws ConversionError.
-void scrivi_gcode(const Toolpath& toolpath, std::ostream& out);
+// every line ended by CR LF, in the firmware's language. The lines of a
+// loaded file always convert; a layer or move number that does not throws
+// ConversionError.
+void scrivi_gcode(const Toolpath& toolpath, std::ostream& out,
+                  Firmware firmware = Firmware::marlin);
 
 // Writes the copy to `file`. The text goes to a temporary file beside it,
 // which replaces `file` only once complete: on any error nothing is left
 // behind and an existing `file` is untouched. Throws GcodeError.
-void salva_gcode(const Toolpath& toolpath, const std::filesystem::path& file);
+void salva_gcode(const Toolpath& toolpath, const std::filesystem::path& file,
+                 Firmware firmware = Firmware::marlin);
 
 }  // namespace velmira

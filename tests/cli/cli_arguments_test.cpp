@@ -40,6 +40,14 @@ TEST(CliArguments, KeepsColouringsInCommandLineOrderWhereverTheOptionsStand) {
     EXPECT_EQ(solid.first, (coloreMYC{12.5, 37.5, 50}));
 }
 
+TEST(CliArguments, WritesMarlinUnlessTheFirmwareIsNamed) {
+    EXPECT_EQ(parseArguments({"part.gcode", "-o", "out.gcode"}).firmware, Firmware::marlin);
+    EXPECT_EQ(parseArguments({"part.gcode", "--firmware", "reprap", "-o", "out.gcode"}).firmware,
+              Firmware::reprap);
+    EXPECT_EQ(parseArguments({"--firmware", "marlin", "part.gcode", "--info"}).firmware,
+              Firmware::marlin);
+}
+
 TEST(CliArguments, HelpWinsOverEverythingAfterIt) {
     const CliResult result = runCliWith({"part.gcode", "--help", "--bogus"});
     EXPECT_EQ(result.status, kExitDone);
@@ -184,6 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "dual.gcode",
                   {"-o", "OUT", "--solid", "0-5:T0:0,0,100", "--solid", "50-60:T0:0,0,100"},
                   "--solid 50-60:T0:0,0,100: layer 60 is past the last layer of "},
+        UsageCase{"UnknownFirmware",
+                  "dual.gcode",
+                  {"-o", "OUT", "--firmware", "klipper"},
+                  "--firmware is marlin or reprap, not 'klipper'"},
         UsageCase{"SecondToolOnASingleToolFile",
                   "vase.gcode",
                   {"-o", "OUT", "--gradient", "0-5:T1:100,0,0:0,0,100"},

@@ -169,6 +169,23 @@ TEST(CliOutput, CanReplaceTheInput) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 1);
 }
 
+TEST(CliOutput, SpeaksRepRapFirmwareWhenAsked) {
+    const ScratchFolder scratch;
+    const CliResult result =
+        runCliWith({kDual.string(), "--solid", "3-20:T1:10,20,70", "--firmware", "reprap", "-o",
+                    (scratch / "out.gcode").string()});
+    ASSERT_EQ(result.status, kExitDone) << result.err;
+
+    WorkingState window;
+    window.toolpath = carica_gcode(kDual);
+    window.colore_due = {10, 20, 70};
+    aggiungi(window, {.combocolore = 1, .da = 3, .A = 20});
+    std::ostringstream reprap;
+    scrivi_gcode(window.toolpath, reprap, Firmware::reprap);
+    EXPECT_TRUE(readBytes(scratch / "out.gcode") == reprap.str());
+    EXPECT_EQ(reprap.str().find("M163"), std::string::npos);
+}
+
 // Status 1: the message names the file, and the line where there is one.
 struct FileCase {
     std::string name;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "gcode/layer_table.h"
@@ -18,12 +20,33 @@ namespace {
 
 const std::filesystem::path kFixtures = VELMIRA_FIXTURES;
 
+// What a mixing firmware extrudes: no drive runs backwards, and the shares
+// are parts of the one move's filament.
+coloreMYC asExtruded(const coloreMYC& mix) {
+    const coloreMYC clamped{std::max(mix.M, 0.0), std::max(mix.Y, 0.0), std::max(mix.C, 0.0)};
+    const double sum = clamped.M + clamped.Y + clamped.C;
+    return {clamped.M / sum * 100, clamped.Y / sum * 100, clamped.C / sum * 100};
+}
+
 // The height-change mix moves at most two points of a share.
 bool closeTo(const coloreMYC& printed, const coloreMYC& wanted) {
     constexpr double kTolerance = 2.0001;
-    return std::abs(printed.M - wanted.M) <= kTolerance &&
-           std::abs(printed.Y - wanted.Y) <= kTolerance &&
-           std::abs(printed.C - wanted.C) <= kTolerance;
+    const coloreMYC a = asExtruded(printed);
+    const coloreMYC b = asExtruded(wanted);
+    return std::abs(a.M - b.M) <= kTolerance && std::abs(a.Y - b.Y) <= kTolerance &&
+           std::abs(a.C - b.C) <= kTolerance;
+}
+
+// RepRapFirmware does not scale: the ratios of every mix line must add up to 1.
+void expectRatiosAddUpToOne(const std::string& copy) {
+    std::istringstream lines(copy);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("M567 P0 E")) continue;
+        std::istringstream ratios(line.substr(9));
+        double sum = 0;
+        for (std::string ratio; std::getline(ratios, ratio, ':');) sum += std::stod(ratio);
+        ASSERT_NEAR(sum, 1.0, 0.0002) << line;
+    }
 }
 
 std::string describe(const coloreMYC& mix) {
@@ -40,17 +63,19 @@ struct PrintedMixCase {
     friend void PrintTo(const PrintedMixCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PrintedMixTest : public testing::TestWithParam<PrintedMixCase> {};
+class PrintedMixTest : public testing::TestWithParam<std::tuple<PrintedMixCase, Firmware>> {};
 
 // Every printing move of tool t in layer n, from layer 0 on, runs with the
 // mix the layer table gives (n, t): no layer prints in its neighbour's mix.
 TEST_P(PrintedMixTest, EveryLayerPrintsInItsOwnMix) {
+    const auto& [c, firmware] = GetParam();
     WorkingState state;
-    state.toolpath = carica_gcode(kFixtures / GetParam().file);
-    GetParam().colour(state);
+    state.toolpath = carica_gcode(kFixtures / c.file);
+    c.colour(state);
     const std::vector<ordine_layer> table = tabella_layer(state.toolpath);
     std::ostringstream copy;
-    scrivi_gcode(state.toolpath, copy);
+    scrivi_gcode(state.toolpath, copy, firmware);
+    if (firmware == Firmware::reprap) expectRatiosAddUpToOne(copy.str());
 
     std::set<std::int32_t> layersChecked;
     std::size_t wrong = 0;
@@ -83,24 +108,30 @@ void gradient(WorkingState& state, std::uint8_t tool, coloreMYC from, coloreMYC 
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, PrintedMixTest,
-    testing::Values(PrintedMixCase{"VaseSolidAndGradient", "vase.gcode",
-                                   [](WorkingState& s) {
-                                       solid(s, 0, {0, 0, 100}, 5, 10);
-                                       gradient(s, 0, {100, 0, 0}, {0, 30, 70}, 40, 120);
-                                   }},
-                    // Layer 0 follows six raft layers: it must not print in the printer's last mix.
-                    PrintedMixCase{"RaftSolidAndGradient", "raft.gcode",
-                                   [](WorkingState& s) {
-                                       solid(s, 0, {0, 0, 100}, 0, 3);
-                                       gradient(s, 0, {0, 100, 0}, {50, 0, 50}, 8, 20);
-                                   }},
-                    PrintedMixCase{"DualBothTools", "dual.gcode",
-                                   [](WorkingState& s) {
-                                       solid(s, 0, {0, 0, 100}, 5, 10);
-                                       gradient(s, 1, {100, 0, 0}, {0, 0, 100}, 0, 59);
-                                       solid(s, 1, {20, 60, 20}, 30, 35);
-                                   }}),
-    [](const auto& info) { return info.param.name; });
+    testing::Combine(
+        testing::Values(
+            PrintedMixCase{"VaseSolidAndGradient", "vase.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 5, 10);
+                               gradient(s, 0, {100, 0, 0}, {0, 30, 70}, 40, 120);
+                           }},
+            // Layer 0 follows six raft layers: it must not print in the printer's last mix.
+            PrintedMixCase{"RaftSolidAndGradient", "raft.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 0, 3);
+                               gradient(s, 0, {0, 100, 0}, {50, 0, 50}, 8, 20);
+                           }},
+            PrintedMixCase{"DualBothTools", "dual.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 5, 10);
+                               gradient(s, 1, {100, 0, 0}, {0, 0, 100}, 0, 59);
+                               solid(s, 1, {20, 60, 20}, 30, 35);
+                           }}),
+        testing::Values(Firmware::marlin, Firmware::reprap)),
+    [](const auto& info) {
+        const bool marlin = std::get<Firmware>(info.param) == Firmware::marlin;
+        return std::get<PrintedMixCase>(info.param).name + (marlin ? "Marlin" : "RepRapFirmware");
+    });
 
 }  // namespace
 }  // namespace velmira

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <locale>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "gcode/firmware.h"
 #include "gcode/height_change.h"
 #include "gcode/layer_table.h"
 #include "writer_test_support.h"
@@ -31,6 +34,22 @@ TEST(WeightTextTest, WritesFourDecimalsAtMostWithAPoint) {
         {250, "2.5"},   {-1, "-0.01"},   {-0.004, "0.0"}};
     for (const auto& [percentage, text] : cases)
         EXPECT_EQ(testo_peso(percentage), text) << percentage;
+}
+
+// RepRapFirmware extrudes each ratio as given: they must add up to 1.
+TEST(ReprapRatiosTest, ScalesTheSharesToOneAndNeverRunsADriveBackwards) {
+    const std::vector<std::pair<coloreMYC, std::optional<std::string>>> cases{
+        {{60, 30, 10}, "0.6:0.3:0.1"},
+        {{100, 0, 0}, "1.0:0.0:0.0"},
+        {{33.3, 33.3, 33.3}, "0.3333:0.3333:0.3333"},
+        {{25, 25, 49}, "0.2525:0.2525:0.4949"},  // a gradient step that misses 100
+        {{-1, -1, 2}, "0.0:0.0:1.0"},
+        {{59, 29, 12}, "0.59:0.29:0.12"},
+        {{0, 0, 0}, std::nullopt},
+        {{-1, -2, 0}, std::nullopt}};
+    for (const auto& [mix, ratios] : cases) {
+        EXPECT_EQ(reprapRatios(mix), ratios) << mix.M << " " << mix.Y << " " << mix.C;
+    }
 }
 
 TEST(HeightChangeMixTest, ShiftsTwoPointsToTheSmallestShare) {
@@ -132,6 +151,21 @@ TEST(WriterTest, InsertsMixesIntoTwoToolLayers) {
                                              "M163 S1 P0.29",
                                              "M163 S2 P0.12",
                                              "M164 S0"}));
+}
+
+// Table entry 0: T0 60, 30, 10 and T1 no filament at all; entry 1: T0 25, 25, 25.
+TEST(WriterTest, WritesOneRepRapFirmwareLineWhereMarlinGetsABlock) {
+    const Toolpath toolpath = toolpathOfLines(
+        ";LAYER:0\nG0 Z0.3\nT1\nG1 X1 Y1 E1\n;LAYER:1\nT0\nG0 Z0.7\n",
+        {pointOf(0, 0, {60, 30, 10}), pointOf(0, 1, {0, 0, 0}), pointOf(1, 0, {25, 25, 25})}, 1);
+    std::ostringstream out;
+    scrivi_gcode(toolpath, out, Firmware::reprap);
+    // A mix with no filament keeps the tool's last line: T1's start colour.
+    EXPECT_EQ(out.str(),
+              ";LAYER:0\r\nM567 P0 E0.6:0.3:0.1\r\nG0 Z0.3\r\nM567 P0 E0.6:0.3:0.1\r\n"
+              "M567 P0 E0.0:1.0:0.0\r\n;T1\r\nG1 X1 Y1 E1\r\n;LAYER:1\r\nM567 P0 E0.0:1.0:0.0\r\n"
+              "M567 P0 E0.3333:0.3333:0.3333\r\n;T0\r\nG0 Z0.7\r\n"
+              "M567 P0 E0.3333:0.3333:0.3333\r\n");
 }
 
 struct CopyCase {

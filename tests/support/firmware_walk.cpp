@@ -1,5 +1,6 @@
 #include "support/firmware_walk.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
@@ -37,6 +38,19 @@ std::optional<std::string_view> word(const std::vector<std::string_view>& words,
     return std::nullopt;
 }
 
+// "0.6:0.3:0.1" as percentages; none unless it is three numbers.
+std::optional<coloreMYC> ratiosOf(std::string_view text) {
+    std::array<double, 3> ratios{};
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+        const std::size_t end = i + 1 < ratios.size() ? text.find(':') : text.size();
+        const auto ratio = numberOf<double>(text.substr(0, end));
+        if (!ratio || end == std::string_view::npos) return std::nullopt;
+        ratios[i] = *ratio * 100;
+        text.remove_prefix(std::min(text.size(), end + 1));
+    }
+    return coloreMYC{ratios[0], ratios[1], ratios[2]};
+}
+
 }  // namespace
 
 std::vector<PrintedMove> printedMoves(std::string_view copy) {
@@ -70,6 +84,8 @@ std::vector<PrintedMove> printedMoves(std::string_view copy) {
             if (input && weight && *input >= 0 && *input < 3) staged[*input] = *weight * 100;
         } else if (words[0] == "M164" && word(words, 'S') == "0") {
             active = coloreMYC{staged[0], staged[1], staged[2]};
+        } else if (words[0] == "M567" && word(words, 'P') == "0") {
+            active = ratiosOf(word(words, 'E').value_or(""));
         } else if (words[0] == "G1" && (word(words, 'X') || word(words, 'Y')) && word(words, 'E')) {
             moves.push_back({number, layer, tool, active});
         }

@@ -18,8 +18,9 @@ struct PrintedMove {
     std::optional<coloreMYC> mix;       // in percent; none before the first mix is set
 };
 
-// Walks a written copy the way the printer does: "M163 S0..S2 P<weight>"
-// stage the weights and "M164 S0" makes them the active mix. Every G1 with
+// Walks a written copy the way the printer does. Marlin: "M163 S0..S2
+// P<weight>" stage the weights and "M164 S0" makes them the active mix.
+// RepRapFirmware: "M567 P0 E<a>:<b>:<c>" sets the active mix. Every G1 with
 // X or Y and an E word is a printing move.
 std::vector<PrintedMove> printedMoves(std::string_view copy);
 
