@@ -55,7 +55,7 @@ void TForm1::enableForEntries() {
 void TForm1::AggiungiClick() {
     reportFailures([this] {
         const BusyLabel busy(Label16, kAttendi);
-        velmira::aggiungi(stato, sceltaCorrente());
+        velmira::aggiungi(stato, operazioneScelta(stato, sceltaCorrente()));
         list_operazioni->addItem(lineText(list_operazioni->count()));
         enableForEntries();
         endListAction();
@@ -67,7 +67,8 @@ void TForm1::ModificaClick() {
     if (k < 0) return;
     reportFailures([this, k] {
         const BusyLabel busy(Label16, kAttendi);
-        velmira::modifica(stato, static_cast<std::size_t>(k), sceltaCorrente());
+        velmira::modifica(stato, static_cast<std::size_t>(k),
+                          operazioneScelta(stato, sceltaCorrente()));
         endListAction();
     });
 }

@@ -87,30 +87,36 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--solid", "3-20:T0:10,20,70"},
                    [](WorkingState& s) {
                        s.colore_uno = {10, 20, 70};
-                       aggiungi(s, {.combocolore = 0, .da = 3, .A = 20});
+                       aggiungi(s, operazioneScelta(s, {.combocolore = 0, .da = 3, .A = 20}));
                    }},
         WindowCase{"SolidSecondTool",
                    {"--solid", "3-20:T1:10,20,70"},
                    [](WorkingState& s) {
                        s.colore_due = {10, 20, 70};
-                       aggiungi(s, {.combocolore = 1, .da = 3, .A = 20});
+                       aggiungi(s, operazioneScelta(s, {.combocolore = 1, .da = 3, .A = 20}));
                    }},
         WindowCase{"GradientFirstTool",
                    {"--gradient", "0-59:T0:0,0,100:100,0,0"},
                    [](WorkingState& s) {
                        s.colore_uno = {0, 0, 100};
                        s.colore_due = {100, 0, 0};
-                       aggiungi(s, {.comboestrusore = 0, .checkGradiente = true, .da = 0, .A = 59});
+                       aggiungi(
+                           s,
+                           operazioneScelta(
+                               s, {.comboestrusore = 0, .checkGradiente = true, .da = 0, .A = 59}));
                    }},
         // The later colouring paints over the earlier one where they overlap.
         WindowCase{"OverlapInOrder",
                    {"--solid", "10-30:T1:0,0,100", "--gradient", "0-15:T1:50,50,0:0,50,50"},
                    [](WorkingState& s) {
                        s.colore_due = {0, 0, 100};
-                       aggiungi(s, {.combocolore = 1, .da = 10, .A = 30});
+                       aggiungi(s, operazioneScelta(s, {.combocolore = 1, .da = 10, .A = 30}));
                        s.colore_uno = {50, 50, 0};
                        s.colore_due = {0, 50, 50};
-                       aggiungi(s, {.comboestrusore = 1, .checkGradiente = true, .da = 0, .A = 15});
+                       aggiungi(
+                           s,
+                           operazioneScelta(
+                               s, {.comboestrusore = 1, .checkGradiente = true, .da = 0, .A = 15}));
                    }}),
     [](const auto& info) { return info.param.name; });
 
@@ -162,7 +168,7 @@ TEST(CliOutput, CanReplaceTheInput) {
     WorkingState window;
     window.toolpath = carica_gcode(kDual);
     window.colore_uno = {0, 100, 0};
-    aggiungi(window, {.combocolore = 0, .da = 0, .A = 59});
+    aggiungi(window, operazioneScelta(window, {.combocolore = 0, .da = 0, .A = 59}));
     EXPECT_TRUE(readBytes(file) == mixingCopy(window.toolpath));
     // The figures are those of the file as it was read.
     EXPECT_TRUE(result.out.starts_with(R"({"lines":19599,)")) << result.out;

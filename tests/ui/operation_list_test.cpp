@@ -243,10 +243,12 @@ void OperationListTest::modifyOfASolidEntryPaintsBothTools() {
     click("Modifica");
 
     WorkingState expected = loadedByTheCore();
-    aggiungi(expected, {.comboestrusore = 1, .checkGradiente = true, .da = 10, .A = 20});
+    aggiungi(expected,
+             operazioneScelta(expected,
+                              {.comboestrusore = 1, .checkGradiente = true, .da = 10, .A = 20}));
     const SceltaOperazione solid{.combocolore = 0, .da = 10, .A = 20};
-    aggiungi(expected, solid);
-    modifica(expected, 1, solid);
+    aggiungi(expected, operazioneScelta(expected, solid));
+    modifica(expected, 1, operazioneScelta(expected, solid));
     QVERIFY(coloursOf(state().toolpath) == coloursOf(expected.toolpath));
     QVERIFY(layerHas(15, 1, base_giallo));
 }
@@ -385,7 +387,9 @@ void OperationListTest::savedGradientIsWhatTheCoreWrites() {
 
     QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
     WorkingState expected = loadedByTheCore();
-    aggiungi(expected, {.comboestrusore = 1, .checkGradiente = true, .da = 5, .A = 20});
+    aggiungi(expected,
+             operazioneScelta(expected,
+                              {.comboestrusore = 1, .checkGradiente = true, .da = 5, .A = 20}));
     std::ostringstream written;
     scrivi_gcode(expected.toolpath, written);
     QCOMPARE(readAll(dialogs->saveAnswer), QByteArray::fromStdString(written.str()));
