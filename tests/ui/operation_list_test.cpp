@@ -59,10 +59,9 @@ class OperationListTest : public WindowTest {
     void laterEntryWinsTheOverlapAndRemovingItLosesIt();
     void modifyOfAddedGradientReachesColourTwo();
     void modifyOfASolidEntryPaintsBothTools();
-    void modifyOfAGradientWithEqualLayers();
     void clearPutsEveryStartColourBack();
-    void actionsWithANonNumberChangeNothing_data();
-    void actionsWithANonNumberChangeNothing();
+    void actionsWithARefusedRangeChangeNothing_data();
+    void actionsWithARefusedRangeChangeNothing();
     void loadBackRestoresTheEditor();
     void clickBelowTheLinesDoesNothing();
     void keysLoadBackTheLineTheyReach();
@@ -253,23 +252,6 @@ void OperationListTest::modifyOfASolidEntryPaintsBothTools() {
     QVERIFY(layerHas(15, 1, base_giallo));
 }
 
-// A typed end on the start is left as typed; Modify then paints that one
-// layer with colour 1 instead of dividing by an empty range.
-void OperationListTest::modifyOfAGradientWithEqualLayers() {
-    add(5, 7, true, 0);
-    clickLine(0);
-    auto* Edit3 = control<QLineEdit>("Edit3");
-    Edit3->selectAll();
-    QTest::keyClicks(Edit3, QStringLiteral("5"));
-
-    click("Modifica");
-
-    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
-    QCOMPARE(state().operazioni.front().Layer_fine, 5);
-    QVERIFY(layerHas(5, 0, step(0)));
-    QVERIFY(layerHas(6, 0, step(33)));  // outside the new range: Add's mix stays
-}
-
 void OperationListTest::clearPutsEveryStartColourBack() {
     add(0, 30, true, 0);
     add(10, 40, true, 1);
@@ -285,27 +267,58 @@ void OperationListTest::clearPutsEveryStartColourBack() {
     verifyButtons(false, false);
 }
 
-void OperationListTest::actionsWithANonNumberChangeNothing_data() {
+// A range a box marks as refused is refused by the actions too, with the
+// box's own message: the preview still shows the old range. Rimuovi resets
+// whatever range the boxes hold, but needs numbers.
+void OperationListTest::actionsWithARefusedRangeChangeNothing_data() {
     QTest::addColumn<QString>("button");
-    QTest::newRow("add") << "Aggiungi";
-    QTest::newRow("modify") << "Modifica";
-    QTest::newRow("remove") << "rimuovi";
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    const QString notANumber = QStringLiteral("'x' is not a valid integer value");
+    const QString reversed = QStringLiteral("Da deve essere minore di A");
+    QTest::newRow("add, not a number") << "Aggiungi"
+                                       << "Edit2"
+                                       << "x" << notANumber;
+    QTest::newRow("modify, not a number") << "Modifica"
+                                          << "Edit2"
+                                          << "x" << notANumber;
+    QTest::newRow("remove, not a number") << "rimuovi"
+                                          << "Edit2"
+                                          << "x" << notANumber;
+    QTest::newRow("add, negative end") << "Aggiungi"
+                                       << "Edit3"
+                                       << "-5" << reversed;
+    QTest::newRow("modify, negative end") << "Modifica"
+                                          << "Edit3"
+                                          << "-5" << reversed;
+    QTest::newRow("modify, end on the start") << "Modifica"
+                                              << "Edit3"
+                                              << "5" << reversed;
+    QTest::newRow("add, start past the end") << "Aggiungi"
+                                             << "Edit2"
+                                             << "30" << reversed;
 }
 
-void OperationListTest::actionsWithANonNumberChangeNothing() {
+void OperationListTest::actionsWithARefusedRangeChangeNothing() {
     QFETCH(QString, button);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     add(5, 20, true, 0);
     clickLine(0);
     setGradient(false);
     const Lista_operazioni entries = state().operazioni;
     const std::vector<coloreMYC> colours = coloursOf(state().toolpath);
-    auto* Edit2 = control<QLineEdit>("Edit2");
-    Edit2->selectAll();
-    QTest::keyClicks(Edit2, QStringLiteral("x"));
+    auto* edit = control<QLineEdit>(qPrintable(box));
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->toolTip(), message);
 
     click(qPrintable(button));
 
-    QCOMPARE(dialogs->errors, QStringList{"'x' is not a valid integer value"});
+    QCOMPARE(dialogs->errors, QStringList{message});
     QVERIFY(state().operazioni == entries);
     QVERIFY(coloursOf(state().toolpath) == colours);
     QCOMPARE(lines(), QStringList{"Operazione 1"});

@@ -19,6 +19,8 @@ class FixtureDialogs : public Dialogs {
     QString file;
     QString openFileName(QWidget*) override { return file; }
     QString saveFileName(QWidget*) override { return {}; }
+    QString openListName(QWidget*) override { return {}; }
+    QString saveListName(QWidget*) override { return {}; }
     void showError(QWidget*, const QString& message) override { QFAIL(qPrintable(message)); }
 };
 
