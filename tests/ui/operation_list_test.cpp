@@ -1,7 +1,9 @@
 #include "operations/operation_list.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +11,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <charconv>
 #include <sstream>
 #include <vector>
 
+#include "cli/run_cli.h"
 #include "colour/colour_editor.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
@@ -67,6 +71,11 @@ class OperationListTest : public WindowTest {
     void keysLoadBackTheLineTheyReach();
     void savedGradientIsWhatTheCoreWrites();
     void viewShowsClearedColoursAtOnce();
+    void savedListLoadsBackAsItWas();
+    void savedListIsWhatTheBatchToolSaves();
+    void listFailingToLoadChangesNothing_data();
+    void listFailingToLoadChangesNothing();
+    void listActionsHaveShortcuts();
 
   private:
     const WorkingState& state() const { return window->workingState(); }
@@ -83,6 +92,10 @@ class OperationListTest : public WindowTest {
     bool layerHas(std::int32_t layer, int tool, const coloreMYC& mix) const;
     bool allAtStartColours() const;
     void verifyButtons(bool modifyAndRemove, bool clearAndSave);
+    // Three operations of both kinds on both tools, one with a colour of fractions.
+    void addThree();
+    QByteArray savedGcode(const QString& fileName);
+    QTemporaryDir folder;
 };
 
 void OperationListTest::init() {
@@ -425,6 +438,137 @@ void OperationListTest::viewShowsClearedColoursAtOnce() {
     QVERIFY(cleared != painted);
     view->setToolpath(state().toolpath.punti);
     QCOMPARE(cleared, view->grabFramebuffer());
+}
+
+void OperationListTest::addThree() {
+    add(5, 40, true, 1);
+    control<QComboBox>("ComboColore")->setCurrentIndex(1);
+    control<FloatSlider>("bar_blu")->setValue(50);  // colour 2: a third of it blue
+    add(10, 20, false, 1);
+    add(0, 59, false, 0);
+}
+
+QByteArray OperationListTest::savedGcode(const QString& fileName) {
+    dialogs->saveAnswer = folder.filePath(fileName);
+    click("Salva");
+    return readAll(dialogs->saveAnswer);
+}
+
+// Save the list, clear it, load it back: the list, the buttons, the colours
+// and the saved copy are as before.
+void OperationListTest::savedListLoadsBackAsItWas() {
+    addThree();
+    const QByteArray before = savedGcode(QStringLiteral("before.gcode"));
+    const Lista_operazioni entries = state().operazioni;
+    dialogs->saveListAnswer = folder.filePath(QStringLiteral("colours.json"));
+    control<QListWidget>("list_operazioni")->actions().at(0)->trigger();
+    click("svuota");
+    QVERIFY(allAtStartColours());
+
+    dialogs->openListAnswer = dialogs->saveListAnswer;
+    control<QListWidget>("list_operazioni")->actions().at(1)->trigger();
+
+    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
+    QCOMPARE(lines(), (QStringList{"Operazione 1", "Operazione 2", "Operazione 3"}));
+    verifyButtons(false, true);
+    QCOMPARE(state().operazioni.size(), entries.size());
+    QVERIFY(layerHas(15, 1, entries[1].colore2));
+    QCOMPARE(savedGcode(QStringLiteral("after.gcode")), before);
+}
+
+// The window's list and the same operations given to the batch tool make
+// the same recipe file and the same copy.
+void OperationListTest::savedListIsWhatTheBatchToolSaves() {
+    addThree();
+    const QByteArray copy = savedGcode(QStringLiteral("window.gcode"));
+    dialogs->saveListAnswer = folder.filePath(QStringLiteral("window.json"));
+    control<QListWidget>("list_operazioni")->actions().at(0)->trigger();
+
+    // Shares written in full, so that the batch tool reads the window's own doubles.
+    const auto mix = [](const coloreMYC& m) {
+        std::string text;
+        for (const double share : {m.M, m.Y, m.C}) {
+            char digits[64];
+            const auto end =
+                std::to_chars(digits, digits + sizeof digits, share, std::chars_format::fixed).ptr;
+            text.append(text.empty() ? "" : ",").append(digits, end);
+        }
+        return text;
+    };
+    const Lista_operazioni& e = state().operazioni;
+    const std::string cliJson = folder.filePath(QStringLiteral("cli.json")).toStdString();
+    const std::string cliCopy = folder.filePath(QStringLiteral("cli.gcode")).toStdString();
+    std::ostringstream out, err;
+    const int status =
+        runCli({fixturePath(QStringLiteral("dual.gcode")).toStdString(), "--gradient",
+                "5-40:T1:" + mix(e[0].Colore1) + ":" + mix(e[0].colore2), "--solid",
+                "10-20:T1:" + mix(e[1].colore2), "--solid", "0-59:T0:" + mix(e[2].Colore1), "-o",
+                cliCopy, "--save-recipe", cliJson},
+               out, err);
+
+    QVERIFY2(status == 0, err.str().c_str());
+    QCOMPARE(readAll(QString::fromStdString(cliJson)), readAll(dialogs->saveListAnswer));
+    QCOMPARE(readAll(QString::fromStdString(cliCopy)), copy);
+}
+
+void OperationListTest::listFailingToLoadChangesNothing_data() {
+    QTest::addColumn<QByteArray>("recipe");
+    QTest::addColumn<QString>("says");
+
+    const QByteArray good = R"({"type": "solid", "tool": "T0", "range": "1-9",
+                                "mix": {"M": 0, "Y": 0, "C": 100}})";
+    QTest::newRow("bad operation") << QByteArray(R"({"version": 1, "operations": [)" + good + "," +
+                                                 R"({"type": "solid", "tool": "T0", "range": "9-1",
+                          "mix": {"M": 0, "Y": 0, "C": 100}}]})")
+                                   << ": operation 2: the layer range 9-1 ends before it starts";
+    QTest::newRow("not JSON") << QByteArray("{") << ": not a JSON file";
+    QTest::newRow("no file") << QByteArray() << ": No such file or directory";
+}
+
+void OperationListTest::listFailingToLoadChangesNothing() {
+    QFETCH(QByteArray, recipe);
+    QFETCH(QString, says);
+    add(5, 20, true, 0);
+    const Lista_operazioni entries = state().operazioni;
+    const std::vector<coloreMYC> colours = coloursOf(state().toolpath);
+    dialogs->openListAnswer = folder.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    if (!recipe.isEmpty()) {
+        QFile file(dialogs->openListAnswer);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(recipe);
+    }
+
+    control<QListWidget>("list_operazioni")->actions().at(1)->trigger();
+
+    QCOMPARE(dialogs->errors.size(), 1);
+    QVERIFY2(dialogs->errors[0].startsWith(dialogs->openListAnswer + says),
+             qPrintable(dialogs->errors[0]));
+    QVERIFY(state().operazioni == entries);
+    QVERIFY(coloursOf(state().toolpath) == colours);
+    QCOMPARE(lines(), QStringList{"Operazione 1"});
+    verifyButtons(false, true);
+}
+
+// The menu is the list's; its shortcuts work wherever the focus is.
+void OperationListTest::listActionsHaveShortcuts() {
+    const QList<QAction*> actions = control<QListWidget>("list_operazioni")->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->text(), QStringLiteral("Salva lista..."));
+    QCOMPARE(actions[1]->text(), QStringLiteral("Carica lista..."));
+    QVERIFY(!actions[0]->isEnabled());  // nothing to save yet
+    add(5, 20, true, 0);
+    dialogs->saveListAnswer = folder.filePath(QStringLiteral("keys.json"));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    control<QLineEdit>("Edit2")->setFocus();
+
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    click("svuota");
+    dialogs->openListAnswer = dialogs->saveListAnswer;
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+
+    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
+    QCOMPARE(lines(), QStringList{"Operazione 1"});
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<OperationListTest>(argc, argv); }
