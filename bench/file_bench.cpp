@@ -91,7 +91,7 @@ void registerBenchmarks(const std::filesystem::path& file, const std::filesystem
     });
     add("AddGradientOverEveryLayer", [&loaded](benchmark::State& state) {
         for (auto _ : state) {
-            aggiungi(loaded, wholeFileGradient(loaded.toolpath));
+            aggiungi(loaded, operazioneScelta(loaded, wholeFileGradient(loaded.toolpath)));
             benchmark::DoNotOptimize(loaded.toolpath.punti.data());
         }
     });

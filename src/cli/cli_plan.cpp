@@ -6,7 +6,8 @@ namespace velmira {
 
 const std::string_view kUsage =
     R"(Usage: velmira-cli INPUT [--info] [--solid FROM-TO:TOOL:M,Y,C]...
-                         [--gradient FROM-TO:TOOL:M,Y,C:M,Y,C]... [-o OUTPUT]
+                         [--gradient FROM-TO:TOOL:M,Y,C:M,Y,C]... [--recipe FILE]...
+                         [-o OUTPUT | --in-place] [--save-recipe FILE]
                          [--firmware marlin|reprap]
 
 Recolours Cura G-code for a mixing hotend that blends three filaments. Each
@@ -17,7 +18,14 @@ colouring is applied in the order given, as the window's "Aggiungi" does;
   --solid       give TOOL one mix on layers FROM to TO
   --gradient    move TOOL from the first mix to the second, starting on
                 layer FROM; the second mix is reached just past TO
+  --recipe FILE apply the colourings of a recipe file at this place in the
+                order; ranges past the file's last layer are cut to it
   -o OUTPUT     write the recoloured copy; OUTPUT may be INPUT itself
+  --in-place    write the recoloured copy over INPUT, as a slicer's
+                post-processing step: velmira-cli --recipe FILE --in-place INPUT
+  --save-recipe FILE
+                write the colourings given, those of recipes included, to
+                a recipe file
   --firmware    the printer's mixing commands: marlin (M163/M164, the
                 default) or reprap (RepRapFirmware's M567)
   --help        print this help
@@ -48,7 +56,9 @@ class ArgumentReader {
             if (arg == "--info") {
                 plan_.info = true;
             } else if (arg == "--solid" || arg == "--gradient") {
-                plan_.colourings.push_back(parseColouring(arg, value(arg)));
+                plan_.operations.emplace_back(parseColouring(arg, value(arg)));
+            } else if (arg == "--recipe") {
+                plan_.operations.emplace_back(std::filesystem::path(value(arg)));
             } else if (arg == "--firmware") {
                 const std::string_view name = value(arg);
                 const std::optional<Firmware> firmware = firmwareNamed(name);
@@ -60,6 +70,11 @@ class ArgumentReader {
             } else if (arg == "-o") {
                 if (plan_.output) throw UsageError("-o is given twice");
                 plan_.output = std::string(value(arg));
+            } else if (arg == "--in-place") {
+                inPlace_ = true;
+            } else if (arg == "--save-recipe") {
+                if (plan_.saveRecipe) throw UsageError("--save-recipe is given twice");
+                plan_.saveRecipe = std::string(value(arg));
             } else if (arg.starts_with('-')) {
                 throw UsageError("unknown option '" + std::string(arg) + "'");
             } else {
@@ -71,6 +86,7 @@ class ArgumentReader {
             }
         }
         check();
+        if (inPlace_) plan_.output = plan_.input;
         return std::move(plan_);
     }
 
@@ -83,15 +99,24 @@ class ArgumentReader {
     // A run that would end without output is a mistake, not a quiet success.
     void check() const {
         if (plan_.input.empty()) throw UsageError("no INPUT file given");
-        if (!plan_.colourings.empty() && !plan_.output) {
-            throw UsageError("the colourings need -o OUTPUT to be written anywhere");
+        if (inPlace_ && plan_.output) {
+            throw UsageError("--in-place writes over INPUT, so -o OUTPUT cannot go with it");
         }
-        if (!plan_.info && !plan_.output)
-            throw UsageError("nothing to do: give --info or -o OUTPUT");
+        const bool written = plan_.output || inPlace_ || plan_.saveRecipe;
+        if (!plan_.operations.empty() && !written) {
+            throw UsageError(
+                "the colourings need -o OUTPUT, --in-place or --save-recipe to be written "
+                "anywhere");
+        }
+        if (!plan_.info && !written) {
+            throw UsageError(
+                "nothing to do: give --info or -o OUTPUT, --in-place or --save-recipe");
+        }
     }
 
     const std::vector<std::string>& args_;
     std::size_t next_ = 0;
+    bool inPlace_ = false;
     CliPlan plan_;
 };
 

@@ -15,27 +15,8 @@ std::size_t fieldCount(std::string_view text, char separator) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1;
 }
 
-// Appended rather than added up: GCC 12 warns falsely (-Wrestrict) on
-// "'" + std::string(...) in optimised builds.
-std::string quoted(std::string_view text) {
-    std::string result;
-    result.reserve(text.size() + 2);
-    result.append(1, '\'').append(text).append(1, '\'');
-    return result;
-}
-
 bool startsWithDigit(std::string_view text) {
     return !text.empty() && text.front() >= '0' && text.front() <= '9';
-}
-
-// Digits only: no sign, no blanks.
-std::optional<std::int32_t> wholeNumber(std::string_view text) {
-    std::int32_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (!startsWithDigit(text) || error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return number;
 }
 
 // A decimal from 0 to 100 with "." as separator. from_chars ignores the
@@ -76,22 +57,26 @@ class ColouringParser {
         throw UsageError(colouring_.argument + ": " + why);
     }
 
+    // The range is kept as typed, for a recipe saved from this command line.
     void range(std::string_view text) {
-        const std::optional<std::int32_t> da = wholeNumber(split(text, '-', 1));
-        const std::optional<std::int32_t> A = wholeNumber(split(text, '-', 2));
-        if (fieldCount(text, '-') != 2 || !da || !A) {
-            fail(quoted(text) + " is not a layer range FROM-TO of whole numbers");
-        }
-        if (*da > *A) fail("the layer range " + std::string(text) + " ends before it starts");
-        colouring_.da = *da;
-        colouring_.A = *A;
+        colouring_.range = std::string(text);
+        const LayerRange layers = checked([text] { return readLayerRange(text); });
+        colouring_.da = layers.da;
+        colouring_.A = layers.A;
     }
 
     void tool(std::string_view text) {
-        if (text != "T0" && text != "T1") {
-            fail("the tool must be T0 or T1, not " + quoted(text));
+        colouring_.tool = checked([text] { return readTool(text); });
+    }
+
+    // Runs a reader of the core, whose complaint becomes this argument's.
+    template <typename Read>
+    auto checked(Read read) const -> decltype(read()) {
+        try {
+            return read();
+        } catch (const std::invalid_argument& error) {
+            fail(error.what());
         }
-        colouring_.tool = text == "T0" ? 0 : 1;
     }
 
     coloreMYC mix(std::string_view text) const {

@@ -1,23 +1,16 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "model/records.h"
+#include "operations/given_operation.h"
 
 namespace velmira {
 
 // One --solid or --gradient of the command line, checked for form but not
 // yet against a file.
-struct Colouring {
+struct Colouring : GivenOperation {
     std::string argument;  // the option and its value as typed, for messages
-    bool gradient = false;
-    std::int32_t da = 0;  // first layer
-    std::int32_t A = 0;   // last layer, inclusive
-    std::uint8_t tool = 0;
-    coloreMYC first;   // the solid mix, or where the gradient starts
-    coloreMYC second;  // where the gradient ends; unused by a solid colouring
 };
 
 // Reads "FROM-TO:TOOL:M,Y,C" (solid) or "FROM-TO:TOOL:M,Y,C:M,Y,C"

@@ -2,11 +2,13 @@
 
 #include <new>
 
-#include "cli/apply_colouring.h"
 #include "cli/cli_plan.h"
+#include "cli/planned_operations.h"
 #include "cli/usage_error.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
+#include "operations/operation_list.h"
+#include "operations/recipe_file.h"
 
 namespace velmira {
 namespace {
@@ -18,13 +20,14 @@ std::string infoJson(const Toolpath& toolpath) {
            std::to_string(toolpath.num_estrusori) + "}";
 }
 
-void runPlan(const CliPlan& plan, std::ostream& out) {
+void runPlan(const CliPlan& plan, std::ostream& out, std::ostream& err) {
     WorkingState state;
     state.toolpath = carica_gcode(plan.input);
-    for (const Colouring& colouring : plan.colourings) {
-        applyColouring(state, colouring, plan.input.string());
-    }
+    const PlannedOperations planned =
+        planOperations(plan.operations, state.toolpath, plan.input.string(), err);
+    for (const operazione& record : planned.records) aggiungi(state, record);
     if (plan.output) salva_gcode(state.toolpath, *plan.output, plan.firmware);
+    if (plan.saveRecipe) saveRecipe(planned.given, *plan.saveRecipe);
     // Printed last, so that a script reading it knows the whole run succeeded.
     if (plan.info) out << infoJson(state.toolpath) << '\n';
 }
@@ -37,7 +40,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (plan.help) {
             out << kUsage;
         } else {
-            runPlan(plan, out);
+            runPlan(plan, out, err);
         }
         return kExitDone;
     } catch (const UsageError& error) {
@@ -46,6 +49,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const GcodeError& error) {
         err << "velmira-cli: " << error.what() << '\n';
         return kExitFileFailed;
+
     } catch (const std::bad_alloc&) {
         err << "velmira-cli: not enough memory\n";
         return kExitFileFailed;

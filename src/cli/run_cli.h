@@ -11,8 +11,9 @@ inline constexpr int kExitFileFailed = 1;  // input unreadable or malformed, out
 inline constexpr int kExitUsage = 2;
 
 // The batch tool: `args` are the arguments after the program name. It loads
-// the input, applies the colourings in order, writes the output and prints
-// the file's figures, as they ask. Errors end here, as a message on `err`
+// the input, applies the colourings and recipes in order, writes the output
+// and the recipe and prints the file's figures, as they ask; warnings go to
+// `err`. Errors end here, as a message on `err`
 // and the exit status returned.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -5,10 +5,7 @@
 #include <string>
 
 namespace velmira {
-namespace {
 
-// The text as a message quotes it. A damaged file can hand over megabytes of
-// one line, or control characters that would garble the terminal or dialog.
 // Appended rather than added up: GCC 12 warns falsely (-Wrestrict) on
 // "'" + std::string(...) in optimised builds.
 std::string quoted(std::string_view text) {
@@ -26,8 +23,6 @@ std::string quoted(std::string_view text) {
     if (text.size() > kLongest) result += "...";
     return result += '\'';
 }
-
-}  // namespace
 
 ConversionError::ConversionError(std::string_view text)
     : std::runtime_error(quoted(text) + " is not a valid integer value"), text_(text) {}

@@ -7,6 +7,12 @@
 
 namespace velmira {
 
+// The text in single quotes, as a message quotes it: a damaged file can hand
+// over megabytes of one line, or control characters that would garble the
+// terminal or dialog, so at most 40 bytes are shown and control characters
+// as \xNN.
+std::string quoted(std::string_view text);
+
 // A text that does not convert to a number. The message is the one users
 // know from the original tool: "'%s' is not a valid integer value", showing
 // at most 40 bytes of the text and control characters as \xNN.

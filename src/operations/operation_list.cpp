@@ -20,16 +20,6 @@ void checkEntry(const WorkingState& state, std::size_t k) {
         throw std::out_of_range("there is no operation " + std::to_string(k + 1));
 }
 
-operazione operationFrom(const WorkingState& state, const SceltaOperazione& scelta) {
-    return {.comboestrusore = scelta.comboestrusore,
-            .Colore1 = state.colore_uno,
-            .colore2 = state.colore_due,
-            .combocolore = scelta.combocolore,
-            .layer_inizio = scelta.da,
-            .Layer_fine = scelta.A,
-            .checkGradiente = scelta.checkGradiente};
-}
-
 void paintTool(std::span<Punto> punti, std::uint8_t estrusore, const coloreMYC& colore) {
     for (Punto& p : punti)
         if (p.estrusore == estrusore) p.colore = colore;
@@ -40,17 +30,17 @@ void paintTool(std::span<Punto> punti, std::uint8_t estrusore, const coloreMYC& 
 // rather than an extrapolated one with shares outside 0..100.
 // The mix depends only on the layer and a layer's points come together, so
 // it is worked out once per run of points of one layer.
-void paintGradient(std::span<Punto> punti, std::uint8_t estrusore, const WorkingState& state,
-                   std::int32_t dalLayer, std::int32_t alLayer) {
+void paintGradient(std::span<Punto> punti, const operazione& entry, std::int32_t dalLayer,
+                   std::int32_t alLayer) {
     const auto mixOf = [&](std::int32_t layer) {
-        return gradiente(state.colore_uno, state.colore_due, dalLayer, alLayer,
+        return gradiente(entry.Colore1, entry.colore2, dalLayer, alLayer,
                          std::clamp(layer, dalLayer, alLayer));
     };
     if (punti.empty()) return;
     std::int32_t layer = punti.front().Layer;
     coloreMYC mix = mixOf(layer);
     for (Punto& p : punti) {
-        if (p.estrusore != estrusore) continue;
+        if (p.estrusore != entry.comboestrusore) continue;
         if (p.Layer != layer) {
             layer = p.Layer;
             mix = mixOf(layer);
@@ -61,29 +51,39 @@ void paintGradient(std::span<Punto> punti, std::uint8_t estrusore, const Working
 
 }  // namespace
 
-void aggiungi(WorkingState& state, const SceltaOperazione& scelta) {
-    state.operazioni.push_back(operationFrom(state, scelta));
-
-    const LayerSpan span = layerSpan(state.toolpath, scelta.da, scelta.A);
-    const std::span<Punto> punti = pointsOf(state.toolpath, span);
-    if (scelta.checkGradiente)
-        paintGradient(punti, scelta.comboestrusore, state, span.da, span.A + 1);
-    else if (scelta.combocolore == 0)
-        paintTool(punti, 0, state.colore_uno);
-    else
-        paintTool(punti, 1, state.colore_due);
+operazione operazioneScelta(const WorkingState& state, const SceltaOperazione& scelta) {
+    return {.comboestrusore = scelta.comboestrusore,
+            .Colore1 = state.colore_uno,
+            .colore2 = state.colore_due,
+            .combocolore = scelta.combocolore,
+            .layer_inizio = scelta.da,
+            .Layer_fine = scelta.A,
+            .checkGradiente = scelta.checkGradiente};
 }
 
-void modifica(WorkingState& state, std::size_t k, const SceltaOperazione& scelta) {
-    checkEntry(state, k);
-    state.operazioni[k] = operationFrom(state, scelta);
+void aggiungi(WorkingState& state, const operazione& entry) {
+    state.operazioni.push_back(entry);
 
-    const LayerSpan span = layerSpan(state.toolpath, scelta.da, scelta.A);
+    const LayerSpan span = layerSpan(state.toolpath, entry.layer_inizio, entry.Layer_fine);
     const std::span<Punto> punti = pointsOf(state.toolpath, span);
-    if (scelta.checkGradiente) {
-        paintGradient(punti, scelta.comboestrusore, state, span.da, span.A);
+    if (entry.checkGradiente)
+        paintGradient(punti, entry, span.da, span.A + 1);
+    else if (entry.combocolore == 0)
+        paintTool(punti, 0, entry.Colore1);
+    else
+        paintTool(punti, 1, entry.colore2);
+}
+
+void modifica(WorkingState& state, std::size_t k, const operazione& entry) {
+    checkEntry(state, k);
+    state.operazioni[k] = entry;
+
+    const LayerSpan span = layerSpan(state.toolpath, entry.layer_inizio, entry.Layer_fine);
+    const std::span<Punto> punti = pointsOf(state.toolpath, span);
+    if (entry.checkGradiente) {
+        paintGradient(punti, entry, span.da, span.A);
     } else {
-        for (Punto& p : punti) p.colore = p.estrusore == 0 ? state.colore_uno : state.colore_due;
+        for (Punto& p : punti) p.colore = p.estrusore == 0 ? entry.Colore1 : entry.colore2;
     }
 }
 

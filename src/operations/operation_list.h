@@ -7,8 +7,8 @@
 
 namespace velmira {
 
-// The operation editor's choices that Add and Modify store and apply. The
-// colours are the working colours of the state.
+// The operation editor's choices besides its colours, which are the working
+// colours of the state.
 struct SceltaOperazione {
     std::uint8_t combocolore =
         0;  // solid: 0 paints tool 0 with colore_uno, 1 tool 1 with colore_due
@@ -18,19 +18,23 @@ struct SceltaOperazione {
     std::int32_t A = 0;   // last layer, inclusive
 };
 
+// The record the editor describes: its choices with the working colours.
+operazione operazioneScelta(const WorkingState& state, const SceltaOperazione& scelta);
+
 // The list is a record of what was done, not a recipe: each action paints its
 // range once, and changing or removing an entry never replays the others.
 // Each range is cut to the file's layers first (see layerSpan).
 
-// Appends the operation and paints it. A gradient reaches colore_due one layer
-// past the range, so the range's last layer stops short of it.
-void aggiungi(WorkingState& state, const SceltaOperazione& scelta);
+// Appends the operation and paints it with its own colours. A gradient
+// reaches colore2 one layer past the range, so the range's last layer stops
+// short of it.
+void aggiungi(WorkingState& state, const operazione& entry);
 
 // Overwrites entry k and paints the new range; points of the old range
-// outside it keep their colours. Unlike aggiungi, a gradient reaches
-// colore_due on the last layer, and a solid colour paints both tools: tool 0
-// with colore_uno, any other with colore_due.
-void modifica(WorkingState& state, std::size_t k, const SceltaOperazione& scelta);
+// outside it keep their colours. Unlike aggiungi, a gradient reaches colore2
+// on the last layer, and a solid colour paints both tools: tool 0 with
+// Colore1, any other with colore2.
+void modifica(WorkingState& state, std::size_t k, const operazione& entry);
 
 // Puts the start colour of its tool back on every point of layers da..A,
 // whatever entry k covered, then removes entry k. Colours that other entries

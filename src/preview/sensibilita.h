@@ -15,6 +15,10 @@ inline constexpr std::int32_t kSensibilitaMassima = 1000;
 // The box's text for a bar value: its digits, rounded half to even.
 std::string testo_sensibilita(double valore_barra);
 
+// The horizontal length, in millimetres of print, from which a segment is
+// hidden at this bar value: value / 100 view units of 20 mm each.
+double millimetri_sensibilita(double valore_barra);
+
 struct SensibilitaDigitata {
     std::string testo;    // what the box shows: the typed text, or the bound it was clamped to
     std::int32_t valore;  // the bar's new value

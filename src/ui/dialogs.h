@@ -15,6 +15,9 @@ class Dialogs {
     // The chosen file, or an empty text when the user cancels.
     virtual QString openFileName(QWidget* parent) = 0;
     virtual QString saveFileName(QWidget* parent) = 0;
+    // The same for an operation list (a recipe, *.json).
+    virtual QString openListName(QWidget* parent) = 0;
+    virtual QString saveListName(QWidget* parent) = 0;
 
     virtual void showError(QWidget* parent, const QString& message) = 0;
 };
@@ -24,6 +27,8 @@ class QtDialogs final : public Dialogs {
   public:
     QString openFileName(QWidget* parent) override;
     QString saveFileName(QWidget* parent) override;
+    QString openListName(QWidget* parent) override;
+    QString saveListName(QWidget* parent) override;
     void showError(QWidget* parent, const QString& message) override;
 };
 

@@ -1,6 +1,5 @@
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,18 +12,11 @@
 #include "ui/busy_label.h"
 #include "ui/combo_items.h"
 #include "ui/drop_down_list.h"
+#include "ui/file_names.h"
 #include "ui/float_slider.h"
 #include "ui/main_window.h"
 
 namespace velmira {
-
-namespace {
-
-std::filesystem::path toPath(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
-}
-
-}  // namespace
 
 void TForm1::loadClick() {
     reportFailures([this] {
@@ -93,6 +85,7 @@ void TForm1::showLoadedFile() {
     Modifica->setEnabled(false);
     svuota->setEnabled(false);
     Aggiungi->setEnabled(true);
+    CaricaLista->setEnabled(true);
 
     redrawView();
 }

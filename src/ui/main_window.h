@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "colour/colour_editor.h"
 #include "colour/mixing.h"
@@ -15,6 +16,7 @@
 #include "preview/anteprima.h"
 #include "ui/dialogs.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -63,6 +65,9 @@ class TForm1 : public QWidget {
     void rimuoviClick();
     void svuotaClick();
     void list_operazioniItemClick();
+    // Its context menu: the list to and from a recipe file.
+    void SalvaListaClick();
+    void CaricaListaClick();
 
     // Colour editor.
     void bar_rossoChange();
@@ -105,9 +110,14 @@ class TForm1 : public QWidget {
     void moveBarsToTypedRange();
     void showRangeInBoxes();
     void markLayerBoxes();
+    // Why each box's text is refused, "Da" first; empty for a text taken.
+    std::pair<QString, QString> layerBoxProblems() const;
 
-    // The operation the editor controls describe.
+    // The operation the editor controls describe. Throws, before anything
+    // changes, when a layer box holds a text it marks as refused.
     SceltaOperazione sceltaCorrente() const;
+    // Appends an entry and its line, as Aggiungi does.
+    void appendEntry(const operazione& entry);
     // The selected line of list_operazioni, or -1.
     int selectedLine() const;
     void endListAction();
@@ -127,6 +137,7 @@ class TForm1 : public QWidget {
     void Button6Click();
     void bar_sensibilitaChange();
     void Edit1ChangeTracking();
+    void showSensitivityHint();
 
     Tavolozza tavolozza() const;
     QColor screenColour(const coloreMYC& mix) const;
@@ -198,6 +209,8 @@ class TForm1 : public QWidget {
     QPushButton* rimuovi;
     QPushButton* Modifica;
     QPushButton* svuota;
+    QAction* SalvaLista;
+    QAction* CaricaLista;
 
     // 3D view and the controls over it.
     ToolpathView* Viewport3D1;

@@ -1,5 +1,6 @@
 #include "operations/operation_list.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -7,10 +8,15 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <stdexcept>
+#include <vector>
 
+#include "operations/recipe_file.h"
+#include "operations/recipe_records.h"
 #include "preview/gl/toolpath_view.h"
 #include "ui/busy_label.h"
 #include "ui/drop_down_list.h"
+#include "ui/file_names.h"
 #include "ui/float_slider.h"
 #include "ui/layer_bar.h"
 #include "ui/layer_text.h"
@@ -47,6 +53,14 @@ void TForm1::enableForEntries() {
     const bool any = list_operazioni->count() > 0;
     svuota->setEnabled(any);
     Salva->setEnabled(any);
+    SalvaLista->setEnabled(any);
+}
+
+void TForm1::appendEntry(const operazione& entry) {
+    velmira::aggiungi(stato, entry);
+    list_operazioni->addItem(lineText(list_operazioni->count()));
+    enableForEntries();
+    endListAction();
 }
 
 // The buttons rimuovi and svuota hide the core's actions of the same names,
@@ -55,10 +69,7 @@ void TForm1::enableForEntries() {
 void TForm1::AggiungiClick() {
     reportFailures([this] {
         const BusyLabel busy(Label16, kAttendi);
-        velmira::aggiungi(stato, sceltaCorrente());
-        list_operazioni->addItem(lineText(list_operazioni->count()));
-        enableForEntries();
-        endListAction();
+        appendEntry(operazioneScelta(stato, sceltaCorrente()));
     });
 }
 
@@ -67,7 +78,8 @@ void TForm1::ModificaClick() {
     if (k < 0) return;
     reportFailures([this, k] {
         const BusyLabel busy(Label16, kAttendi);
-        velmira::modifica(stato, static_cast<std::size_t>(k), sceltaCorrente());
+        velmira::modifica(stato, static_cast<std::size_t>(k),
+                          operazioneScelta(stato, sceltaCorrente()));
         endListAction();
     });
 }
@@ -129,8 +141,48 @@ void TForm1::list_operazioniItemClick() {
     });
 }
 
-// Throws before anything changes when a box does not hold a whole number.
+// The list as a recipe file. What the list holds is what the batch tool
+// would save for the same operations.
+void TForm1::SalvaListaClick() {
+    reportFailures([this] {
+        const QString fileName = dialogs->saveListName(this);
+        if (fileName.isEmpty()) return;
+        saveRecipe(recipeOf(stato.operazioni), toPath(fileName));
+    });
+}
+
+// Replaces the list with a recipe's operations, each added as Aggiungi adds
+// it. The recipe is read and fitted to the file first, so one that fails
+// leaves the list and the colours as they were.
+void TForm1::CaricaListaClick() {
+    reportFailures([this] {
+        const QString fileName = dialogs->openListName(this);
+        if (fileName.isEmpty()) return;
+        const std::filesystem::path file = toPath(fileName);
+        std::vector<std::string> warnings;
+        const Lista_operazioni records = OperationRecorder().recordRecipe(
+            readRecipe(file), stato.toolpath, file.string(), warnings);
+        {
+            const BusyLabel busy(Label16, kAttendi);
+            velmira::svuota(stato);
+            list_operazioni->clear();
+            for (const operazione& entry : records) appendEntry(entry);
+            enableForEntries();
+            endListAction();
+        }
+        if (warnings.empty()) return;
+        QStringList lines;
+        for (const std::string& warning : warnings) lines << QString::fromLocal8Bit(warning);
+        dialogs->showError(this, lines.join(QLatin1Char('\n')));
+    });
+}
+
+// Throws before anything changes when a box holds a text it marks as
+// refused: not a whole number, or a range the bars cannot show.
 SceltaOperazione TForm1::sceltaCorrente() const {
+    const auto [da, A] = layerBoxProblems();
+    if (!da.isEmpty()) throw std::runtime_error(da.toLocal8Bit().toStdString());
+    if (!A.isEmpty()) throw std::runtime_error(A.toLocal8Bit().toStdString());
     return {.combocolore = itemIndex(ComboColore),
             .comboestrusore = itemIndex(Combo_estrusore),
             .checkGradiente = Check_gradiente->isChecked(),

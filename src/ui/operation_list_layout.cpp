@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,6 +35,21 @@ void TForm1::createOperationList() {
     rimuovi = createListButton(this, "rimuovi", {344, 496}, QStringLiteral("Rimuovi"));
     Modifica = createListButton(this, "Modifica", {272, 528}, QStringLiteral("Modifica"));
     svuota = createListButton(this, "svuota", {344, 528}, QStringLiteral("Svuota"));
+
+    // No room for a visible control: the list's own context menu, and its
+    // shortcuts anywhere in the window.
+    list_operazioni->setContextMenuPolicy(Qt::ActionsContextMenu);
+    SalvaLista = new QAction(QStringLiteral("Salva lista..."), list_operazioni);
+    SalvaLista->setObjectName(QStringLiteral("SalvaLista"));
+    SalvaLista->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    SalvaLista->setEnabled(false);
+    CaricaLista = new QAction(QStringLiteral("Carica lista..."), list_operazioni);
+    CaricaLista->setObjectName(QStringLiteral("CaricaLista"));
+    CaricaLista->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    CaricaLista->setEnabled(false);
+    list_operazioni->addActions({SalvaLista, CaricaLista});
+    connect(SalvaLista, &QAction::triggered, this, &TForm1::SalvaListaClick);
+    connect(CaricaLista, &QAction::triggered, this, &TForm1::CaricaListaClick);
 
     connect(Aggiungi, &QPushButton::clicked, this, &TForm1::AggiungiClick);
     connect(rimuovi, &QPushButton::clicked, this, &TForm1::rimuoviClick);

@@ -10,6 +10,16 @@ namespace {
 // Slicers write .gcode, the printer firmware's own tools .GCODE; Linux file
 // names are case-sensitive, so every spelling is listed.
 const QString kFilter = QStringLiteral("Gcode files (*.Gcode *.gcode *.GCODE)");
+const QString kListFilter = QStringLiteral("Liste operazioni (*.json)");
+
+QString saveName(QWidget* parent, const QString& title, const QString& filter,
+                 const QString& suffix) {
+    QFileDialog dialog(parent, title, {}, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
 
 }  // namespace
 
@@ -18,11 +28,15 @@ QString QtDialogs::openFileName(QWidget* parent) {
 }
 
 QString QtDialogs::saveFileName(QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Salva Gcode"), {}, kFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("Gcode"));
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
+    return saveName(parent, QStringLiteral("Salva Gcode"), kFilter, QStringLiteral("Gcode"));
+}
+
+QString QtDialogs::openListName(QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Carica lista"), {}, kListFilter);
+}
+
+QString QtDialogs::saveListName(QWidget* parent) {
+    return saveName(parent, QStringLiteral("Salva lista"), kListFilter, QStringLiteral("json"));
 }
 
 void QtDialogs::showError(QWidget* parent, const QString& message) {

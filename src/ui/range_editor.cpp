@@ -111,11 +111,16 @@ void TForm1::showRangeInBoxes() {
     Edit3->setText(QString::number(layerShown(*bar_A)));
 }
 
-void TForm1::markLayerBoxes() {
+std::pair<QString, QString> TForm1::layerBoxProblems() const {
     const std::optional<std::int32_t> da = typedLayerIfWhole(Edit2);
     const std::optional<std::int32_t> A = typedLayerIfWhole(Edit3);
-    markRejectedText(Edit2, layerBoxProblem(Edit2, bar_da, da, da, A));
-    markRejectedText(Edit3, layerBoxProblem(Edit3, bar_A, A, da, A));
+    return {layerBoxProblem(Edit2, bar_da, da, da, A), layerBoxProblem(Edit3, bar_A, A, da, A)};
+}
+
+void TForm1::markLayerBoxes() {
+    const auto [da, A] = layerBoxProblems();
+    markRejectedText(Edit2, da);
+    markRejectedText(Edit3, A);
 }
 
 }  // namespace velmira

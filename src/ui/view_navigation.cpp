@@ -2,6 +2,7 @@
 // what the view reads from the window's controls.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -31,6 +32,9 @@ void TForm1::connectViewNavigation() {
     connect(Button6, &QToolButton::clicked, this, &TForm1::Button6Click);
     connect(bar_sensibilita, &FloatSlider::valueChanged, this, &TForm1::bar_sensibilitaChange);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1ChangeTracking);
+    // Whichever handler moves the bar, the hint follows it.
+    connect(bar_sensibilita, &FloatSlider::valueChanged, this, &TForm1::showSensitivityHint);
+    showSensitivityHint();
 
     // Whatever handler moves these, the next frame must show it.
     for (FloatSlider* bar : {bar_da, bar_A})
@@ -90,7 +94,6 @@ void TForm1::bar_sensibilitaChange() {
     if (aggiornamento) return;
     aggiornamento = true;
     Edit1->setText(QString::fromStdString(testo_sensibilita(bar_sensibilita->value())));
-    markRejectedText(Edit1, {});
     aggiornamento = false;
     redrawView();
 }
@@ -104,7 +107,7 @@ void TForm1::Edit1ChangeTracking() {
         markRejectedText(Edit1, QString::fromStdString(error.what()));
         return;
     }
-    markRejectedText(Edit1, {});
+    showSensitivityHint();
     if (!digitata) return;
 
     aggiornamento = true;
@@ -113,6 +116,18 @@ void TForm1::Edit1ChangeTracking() {
     bar_sensibilita->setValue(digitata->valore);
     aggiornamento = false;
     redrawView();
+}
+
+// At its start value the filter hides most of a print, which looks like a
+// failed load unless the bar says what it does. The box shows a refused
+// text's reason instead, until the text is fixed.
+void TForm1::showSensitivityHint() {
+    const QString hint =
+        QStringLiteral("Mostra solo i segmenti più corti di %1 mm")
+            .arg(QLocale().toString(millimetri_sensibilita(bar_sensibilita->value()), 'f', 1));
+    bar_sensibilita->setToolTip(hint);
+    markRejectedText(Edit1, {});
+    Edit1->setToolTip(hint);
 }
 
 }  // namespace velmira

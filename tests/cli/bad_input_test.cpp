@@ -194,5 +194,117 @@ TEST_P(BadInputTest, GivesAClearErrorOrACorrectCopy) {
 INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
 
+// One run of `velmira-cli dual.gcode --recipe RECIPE -o OUTPUT --save-recipe
+// SAVED` with a recipe that must be refused as a whole: status 1, a message
+// naming the recipe and the operation at fault, and nothing written.
+struct BadRecipe {
+    std::string name;
+    std::string bytes;  // of r.json; kFolder makes r.json a folder, kNoFile leaves it out
+    std::string says;   // after the recipe's path
+
+    friend void PrintTo(const BadRecipe& c, std::ostream* os) { *os << c.name; }
+};
+
+constexpr std::string_view kFolder = "<folder>";
+constexpr std::string_view kNoFile = "<no file>";
+
+// A recipe of one good operation and a second one built of `fields`.
+std::string secondOperation(const std::string& fields) {
+    return R"({"version": 1, "operations": [)"
+           R"({"type": "solid", "tool": "T0", "range": "1-5", "mix": {"M": 50, "Y": 50, "C": 0}},)"
+           "{" +
+           fields + "}]}";
+}
+
+const std::string kGoodMix = R"("mix": {"M": 50, "Y": 50, "C": 0})";
+
+const BadRecipe kRecipes[] = {
+    {"MissingFile", std::string(kNoFile), ": No such file or directory"},
+    {"Folder", std::string(kFolder), ": Is a directory"},
+    {"EmptyFile", "", ": the file is empty"},
+    {"BlanksOnly", " \n\t\n", ": the file is empty"},
+    {"InvalidJson", R"({"version": 1, "operations": [)",
+     ": not a JSON file: parse error at line 1"},
+    {"NotAnObject", "[1, 2]", ": expected an object"},
+    {"NoVersion", R"({"operations": []})", R"(: the key "version" is missing)"},
+    {"LaterVersion", R"({"version": 2, "operations": []})",
+     ": version 2 is not one this program reads (it reads 1)"},
+    {"VersionAsText", R"({"version": "1", "operations": []})", R"(: version "1" is not one)"},
+    {"UnknownTopKey", R"({"version": 1, "operations": [], "firmware": "marlin"})",
+     R"(: unknown key "firmware")"},
+    {"MissingTool", secondOperation(R"("type": "solid", "range": "1-5", )" + kGoodMix),
+     R"(: operation 2: the key "tool" is missing)"},
+    {"MissingMix", secondOperation(R"("type": "solid", "tool": "T0", "range": "1-5")"),
+     R"(: operation 2: the key "mix" is missing)"},
+    {"GradientWithoutEnd",
+     secondOperation(
+         R"("type": "gradient", "tool": "T0", "range": "1-5", "from": {"M": 1, "Y": 0, "C": 0})"),
+     R"(: operation 2: the key "to" is missing)"},
+    {"UnknownType",
+     secondOperation(R"("type": "stripes", "tool": "T0", "range": "1-5", )" + kGoodMix),
+     R"(: operation 2: the type must be "solid" or "gradient", not "stripes")"},
+    {"MisspeltKey",
+     secondOperation(R"("type": "solid", "tool": "T0", "rnage": "1-5", )" + kGoodMix),
+     R"(: operation 2: unknown key "rnage")"},
+    {"ShareOver100",
+     secondOperation(
+         R"("type": "solid", "tool": "T0", "range": "1-5", "mix": {"M": 101, "Y": 0, "C": 0})"),
+     R"(: operation 2: "mix": a share lies outside 0..100)"},
+    {"NegativeShare",
+     secondOperation(
+         R"("type": "solid", "tool": "T0", "range": "1-5", "mix": {"M": -1, "Y": 51, "C": 50})"),
+     R"(: operation 2: "mix": a share lies outside 0..100)"},
+    {"ShareAsText",
+     secondOperation(
+         R"("type": "solid", "tool": "T0", "range": "1-5", "mix": {"M": "50", "Y": 50, "C": 0})"),
+     R"(: operation 2: "mix": "M" must be a number)"},
+    {"NoFilament",
+     secondOperation(
+         R"("type": "solid", "tool": "T0", "range": "1-5", "mix": {"M": 0, "Y": 0, "C": 0})"),
+     R"(: operation 2: "mix": the mix has no filament in it)"},
+    {"ReversedRange",
+     secondOperation(R"("type": "solid", "tool": "T0", "range": "9-5", )" + kGoodMix),
+     ": operation 2: the layer range 9-5 ends before it starts"},
+    {"RangeAsNumbers",
+     secondOperation(R"("type": "solid", "tool": "T0", "range": [1, 5], )" + kGoodMix),
+     R"(: operation 2: "range" must be a text in quotes)"},
+    {"NegativeLayer",
+     secondOperation(R"("type": "solid", "tool": "T0", "range": "-1-5", )" + kGoodMix),
+     ": operation 2: '-1-5' is not a layer range FROM-TO of whole numbers"},
+    {"ThirdTool", secondOperation(R"("type": "solid", "tool": "T2", "range": "1-5", )" + kGoodMix),
+     ": operation 2: the tool must be T0 or T1, not 'T2'"},
+};
+
+class BadRecipeTest : public testing::TestWithParam<BadRecipe> {
+  protected:
+    ScratchFolder folder_;
+};
+
+TEST_P(BadRecipeTest, IsRefusedWholeAndNothingIsWritten) {
+    const BadRecipe& c = GetParam();
+    const std::filesystem::path recipe = folder_ / "r.json";
+    if (c.bytes == kFolder) {
+        std::filesystem::create_directory(recipe);
+    } else if (c.bytes != kNoFile) {
+        writeBytes(recipe, c.bytes);
+    }
+    const auto expected = snapshot(folder_.path());
+
+    const CliResult result =
+        runCliWith({(std::filesystem::path(VELMIRA_FIXTURES) / "dual.gcode").string(), "--recipe",
+                    recipe.string(), "-o", (folder_ / "out.gcode").string(), "--save-recipe",
+                    (folder_ / "saved.json").string()});
+
+    EXPECT_EQ(result.status, kExitFileFailed);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.find("velmira-cli: " + recipe.string() + c.says), 0u) << result.err;
+    EXPECT_TRUE(result.err.ends_with("\n") && result.err.find('\n') == result.err.size() - 1)
+        << result.err;
+    EXPECT_TRUE(snapshot(folder_.path()) == expected) << "the folder holds other files or bytes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Recipes, BadRecipeTest, testing::ValuesIn(kRecipes),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace velmira

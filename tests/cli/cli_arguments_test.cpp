@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/cli_plan.h"
@@ -22,9 +23,9 @@ TEST(CliArguments, KeepsColouringsInCommandLineOrderWhereverTheOptionsStand) {
     EXPECT_EQ(plan.input, "part.gcode");
     EXPECT_EQ(plan.output, "out.gcode");
     EXPECT_TRUE(plan.info);
-    ASSERT_EQ(plan.colourings.size(), 2u);
+    ASSERT_EQ(plan.operations.size(), 2u);
 
-    const Colouring& gradient = plan.colourings[0];
+    const auto& gradient = std::get<Colouring>(plan.operations[0]);
     EXPECT_TRUE(gradient.gradient);
     EXPECT_EQ(gradient.da, 0);
     EXPECT_EQ(gradient.A, 59);
@@ -32,7 +33,7 @@ TEST(CliArguments, KeepsColouringsInCommandLineOrderWhereverTheOptionsStand) {
     EXPECT_EQ(gradient.first, (coloreMYC{100, 0, 0}));
     EXPECT_EQ(gradient.second, (coloreMYC{0, 0, 100}));
 
-    const Colouring& solid = plan.colourings[1];
+    const auto& solid = std::get<Colouring>(plan.operations[1]);
     EXPECT_FALSE(solid.gradient);
     EXPECT_EQ(solid.da, 3);
     EXPECT_EQ(solid.A, 7);
@@ -120,6 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "dual.gcode",
                   {"--info", "--solid", "0-5:T0:0,0,100"},
                   "the colourings need -o OUTPUT"},
+        UsageCase{"RecipeWithoutOutput",
+                  "dual.gcode",
+                  {"--recipe", "r.json"},
+                  "the colourings need -o OUTPUT, --in-place or --save-recipe"},
+        UsageCase{"InPlaceAndOutput",
+                  "dual.gcode",
+                  {"--in-place", "-o", "OUT"},
+                  "--in-place writes over INPUT, so -o OUTPUT cannot go with it"},
+        UsageCase{"RecipeSavedTwice",
+                  "dual.gcode",
+                  {"--save-recipe", "OUT", "--save-recipe", "OUT"},
+                  "--save-recipe is given twice"},
         UsageCase{"UnknownOption", "dual.gcode", {"--colour", "x"}, "unknown option '--colour'"},
         UsageCase{"TwoInputs", "dual.gcode", {"other.gcode", "--info"}, "one INPUT only"},
         UsageCase{"OutputTwice", "dual.gcode", {"-o", "OUT", "-o", "OUT"}, "-o is given twice"},

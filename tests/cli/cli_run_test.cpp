@@ -87,30 +87,36 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--solid", "3-20:T0:10,20,70"},
                    [](WorkingState& s) {
                        s.colore_uno = {10, 20, 70};
-                       aggiungi(s, {.combocolore = 0, .da = 3, .A = 20});
+                       aggiungi(s, operazioneScelta(s, {.combocolore = 0, .da = 3, .A = 20}));
                    }},
         WindowCase{"SolidSecondTool",
                    {"--solid", "3-20:T1:10,20,70"},
                    [](WorkingState& s) {
                        s.colore_due = {10, 20, 70};
-                       aggiungi(s, {.combocolore = 1, .da = 3, .A = 20});
+                       aggiungi(s, operazioneScelta(s, {.combocolore = 1, .da = 3, .A = 20}));
                    }},
         WindowCase{"GradientFirstTool",
                    {"--gradient", "0-59:T0:0,0,100:100,0,0"},
                    [](WorkingState& s) {
                        s.colore_uno = {0, 0, 100};
                        s.colore_due = {100, 0, 0};
-                       aggiungi(s, {.comboestrusore = 0, .checkGradiente = true, .da = 0, .A = 59});
+                       aggiungi(
+                           s,
+                           operazioneScelta(
+                               s, {.comboestrusore = 0, .checkGradiente = true, .da = 0, .A = 59}));
                    }},
         // The later colouring paints over the earlier one where they overlap.
         WindowCase{"OverlapInOrder",
                    {"--solid", "10-30:T1:0,0,100", "--gradient", "0-15:T1:50,50,0:0,50,50"},
                    [](WorkingState& s) {
                        s.colore_due = {0, 0, 100};
-                       aggiungi(s, {.combocolore = 1, .da = 10, .A = 30});
+                       aggiungi(s, operazioneScelta(s, {.combocolore = 1, .da = 10, .A = 30}));
                        s.colore_uno = {50, 50, 0};
                        s.colore_due = {0, 50, 50};
-                       aggiungi(s, {.comboestrusore = 1, .checkGradiente = true, .da = 0, .A = 15});
+                       aggiungi(
+                           s,
+                           operazioneScelta(
+                               s, {.comboestrusore = 1, .checkGradiente = true, .da = 0, .A = 15}));
                    }}),
     [](const auto& info) { return info.param.name; });
 
@@ -162,7 +168,7 @@ TEST(CliOutput, CanReplaceTheInput) {
     WorkingState window;
     window.toolpath = carica_gcode(kDual);
     window.colore_uno = {0, 100, 0};
-    aggiungi(window, {.combocolore = 0, .da = 0, .A = 59});
+    aggiungi(window, operazioneScelta(window, {.combocolore = 0, .da = 0, .A = 59}));
     EXPECT_TRUE(readBytes(file) == mixingCopy(window.toolpath));
     // The figures are those of the file as it was read.
     EXPECT_TRUE(result.out.starts_with(R"({"lines":19599,)")) << result.out;
@@ -179,11 +185,106 @@ TEST(CliOutput, SpeaksRepRapFirmwareWhenAsked) {
     WorkingState window;
     window.toolpath = carica_gcode(kDual);
     window.colore_due = {10, 20, 70};
-    aggiungi(window, {.combocolore = 1, .da = 3, .A = 20});
+    aggiungi(window, operazioneScelta(window, {.combocolore = 1, .da = 3, .A = 20}));
     std::ostringstream reprap;
     scrivi_gcode(window.toolpath, reprap, Firmware::reprap);
     EXPECT_TRUE(readBytes(scratch / "out.gcode") == reprap.str());
     EXPECT_EQ(reprap.str().find("M163"), std::string::npos);
+}
+
+const std::vector<std::string> kTwoColourings{"--solid", "3-20:T1:10,20,70", "--gradient",
+                                              "0-59:T0:12.5,37.5,50:0,0,100"};
+
+// The copy the colourings alone write.
+std::string copyOf(const std::vector<std::string>& colourings, const ScratchFolder& scratch) {
+    std::vector<std::string> args{kDual.string(), "-o", (scratch / "expected.gcode").string()};
+    args.insert(args.end(), colourings.begin(), colourings.end());
+    const CliResult result = runCliWith(args);
+    EXPECT_EQ(result.status, kExitDone) << result.err;
+    return readBytes(scratch / "expected.gcode");
+}
+
+// A recipe saved from the command line, applied again, writes the same bytes,
+// whether to a copy or over the input as a slicer calls the tool.
+TEST(CliRecipe, SavedAndAppliedAgainGivesTheSameCopy) {
+    const ScratchFolder scratch;
+    const std::string recipe = (scratch / "r.json").string();
+    std::vector<std::string> save{kDual.string(), "--save-recipe", recipe};
+    save.insert(save.end(), kTwoColourings.begin(), kTwoColourings.end());
+    const CliResult saved = runCliWith(save);
+    ASSERT_EQ(saved.status, kExitDone) << saved.err;
+    EXPECT_EQ(saved.err, "");
+    const std::string expected = copyOf(kTwoColourings, scratch);
+
+    const CliResult applied =
+        runCliWith({kDual.string(), "--recipe", recipe, "-o", (scratch / "a.gcode").string()});
+    ASSERT_EQ(applied.status, kExitDone) << applied.err;
+    EXPECT_TRUE(readBytes(scratch / "a.gcode") == expected);
+
+    const std::filesystem::path inPlace = scratch / "part.gcode";
+    std::filesystem::copy_file(kDual, inPlace);
+    const CliResult replaced = runCliWith({"--recipe", recipe, "--in-place", inPlace.string()});
+    ASSERT_EQ(replaced.status, kExitDone) << replaced.err;
+    EXPECT_EQ(replaced.err, "");
+    EXPECT_TRUE(readBytes(inPlace) == expected);
+
+    // Saving again what was read gives the same recipe, byte for byte.
+    const std::string again = (scratch / "again.json").string();
+    ASSERT_EQ(runCliWith({kDual.string(), "--recipe", recipe, "--save-recipe", again}).status,
+              kExitDone);
+    EXPECT_EQ(readBytes(again), readBytes(recipe));
+}
+
+// Later operations paint over earlier ones, so the recipe's place among the
+// colourings shows in the copy.
+TEST(CliRecipe, AppliesItsOperationsWhereItStandsInTheOrder) {
+    const ScratchFolder scratch;
+    const std::string recipe = (scratch / "r.json").string();
+    ASSERT_EQ(runCliWith({kDual.string(), "--gradient", "0-30:T1:100,0,0:0,0,100", "--save-recipe",
+                          recipe})
+                  .status,
+              kExitDone);
+    const std::vector<std::string> solid{"--solid", "10-20:T1:0,100,0"};
+
+    for (const bool recipeFirst : {true, false}) {
+        std::vector<std::string> args{kDual.string(), "-o", (scratch / "out.gcode").string()};
+        std::vector<std::string> same{"--gradient", "0-30:T1:100,0,0:0,0,100"};
+        if (recipeFirst) {
+            args.insert(args.end(), {"--recipe", recipe});
+            args.insert(args.end(), solid.begin(), solid.end());
+            same.insert(same.end(), solid.begin(), solid.end());
+        } else {
+            args.insert(args.end(), solid.begin(), solid.end());
+            args.insert(args.end(), {"--recipe", recipe});
+            same.insert(same.begin(), solid.begin(), solid.end());
+        }
+        ASSERT_EQ(runCliWith(args).status, kExitDone);
+        EXPECT_TRUE(readBytes(scratch / "out.gcode") == copyOf(same, scratch)) << recipeFirst;
+    }
+}
+
+// A re-sliced model may have fewer layers: the recipe still applies, cut.
+TEST(CliRecipe, CutsRangesPastTheLastLayerWithAWarning) {
+    const ScratchFolder scratch;
+    const std::string recipe = (scratch / "r.json").string();
+    writeBytes(recipe, R"({"version": 1, "operations": [
+        {"type": "solid", "tool": "T0", "range": "70-80", "mix": {"M": 0, "Y": 0, "C": 100}},
+        {"type": "gradient", "tool": "T1", "range": "40-200",
+         "from": {"M": 0, "Y": 0, "C": 100}, "to": {"M": 100, "Y": 0, "C": 0}}]})");
+
+    const CliResult result =
+        runCliWith({kDual.string(), "--recipe", recipe, "-o", (scratch / "out.gcode").string()});
+
+    ASSERT_EQ(result.status, kExitDone) << result.err;
+    EXPECT_EQ(result.err,
+              "velmira-cli: warning: " + recipe +
+                  ": operation 1: skipped: the layers 70-80 lie past the file's last layer, 59\n"
+                  "velmira-cli: warning: " +
+                  recipe +
+                  ": operation 2: the layers 40-200 are cut to 40-59, the file's last layer "
+                  "being 59\n");
+    EXPECT_TRUE(readBytes(scratch / "out.gcode") ==
+                copyOf({"--gradient", "40-59:T1:0,0,100:100,0,0"}, scratch));
 }
 
 // Status 1: the message names the file, and the line where there is one.

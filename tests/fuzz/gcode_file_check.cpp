@@ -91,8 +91,13 @@ void checkOperations(WorkingState state) {
     const std::int32_t last = state.toolpath.ultimo_layer;
     state.colore_uno = {20.6, 29.4, 50};
     state.colore_due = {0, 0, 100};
-    aggiungi(state, {.combocolore = 1, .checkGradiente = false, .da = -1, .A = last / 2});
-    aggiungi(state, {.comboestrusore = 0, .checkGradiente = true, .da = last / 3, .A = last + 1});
+    aggiungi(state,
+             operazioneScelta(
+                 state, {.combocolore = 1, .checkGradiente = false, .da = -1, .A = last / 2}));
+    aggiungi(
+        state,
+        operazioneScelta(
+            state, {.comboestrusore = 0, .checkGradiente = true, .da = last / 3, .A = last + 1}));
     checkMixes(state.toolpath);
     saved(state.toolpath);
 }

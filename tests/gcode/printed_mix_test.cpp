@@ -96,14 +96,15 @@ TEST_P(PrintedMixTest, EveryLayerPrintsInItsOwnMix) {
 
 void solid(WorkingState& state, std::uint8_t tool, coloreMYC mix, std::int32_t da, std::int32_t A) {
     editedColour(state, tool) = mix;
-    aggiungi(state, {.combocolore = tool, .da = da, .A = A});
+    aggiungi(state, operazioneScelta(state, {.combocolore = tool, .da = da, .A = A}));
 }
 
 void gradient(WorkingState& state, std::uint8_t tool, coloreMYC from, coloreMYC to, std::int32_t da,
               std::int32_t A) {
     state.colore_uno = from;
     state.colore_due = to;
-    aggiungi(state, {.comboestrusore = tool, .checkGradiente = true, .da = da, .A = A});
+    aggiungi(state, operazioneScelta(
+                        state, {.comboestrusore = tool, .checkGradiente = true, .da = da, .A = A}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -53,7 +53,7 @@ class OperationListTest : public testing::Test {
     void add(const coloreMYC& uno, const coloreMYC& due, const SceltaOperazione& scelta) {
         state.colore_uno = uno;
         state.colore_due = due;
-        aggiungi(state, scelta);
+        aggiungi(state, operazioneScelta(state, scelta));
     }
 
     // The one colour that every point of this layer and tool has.
@@ -84,7 +84,7 @@ TEST_F(OperationListTest, SolidAddPaintsTheChosenToolAndModifyPaintsBoth) {
     EXPECT_EQ(at(0, 1), base_giallo);
     EXPECT_EQ(at(4, 1), base_giallo);
 
-    modifica(state, 0, solid(1, 1, 3));
+    modifica(state, 0, operazioneScelta(state, solid(1, 1, 3)));
     for (std::int32_t layer : {1, 2, 3}) {
         EXPECT_EQ(at(layer, 0), verde) << layer;
         EXPECT_EQ(at(layer, 1), viola) << layer;
@@ -117,7 +117,7 @@ TEST_F(OperationListTest, AddAndModifyEndTheGradientOneLayerApart) {
         EXPECT_EQ(at(layer, 1), base_giallo) << layer;
     }
 
-    modifica(state, 0, gradient(0, 0, 4));
+    modifica(state, 0, operazioneScelta(state, gradient(0, 0, 4)));
     for (std::int32_t layer = 0; layer <= 4; ++layer) {
         const double step = 25.0 * layer;
         EXPECT_EQ(at(layer, 0), (coloreMYC{100 - step, 0, step})) << layer;
@@ -127,7 +127,7 @@ TEST_F(OperationListTest, AddAndModifyEndTheGradientOneLayerApart) {
 TEST_F(OperationListTest, GradientNeverExtrapolatesPastColourTwo) {
     // The closing point carries layer 5, beyond Modify's gradient end.
     add(base_rosso, base_blu, gradient(0, 0, 4));
-    modifica(state, 0, gradient(0, 0, 4));
+    modifica(state, 0, operazioneScelta(state, gradient(0, 0, 4)));
     EXPECT_EQ(at(5, 0), base_blu);
 }
 
@@ -141,7 +141,7 @@ TEST_F(OperationListTest, EqualStartAndEndCoverOneLayerInColourOne) {
     EXPECT_EQ(at(3, 1), arancio);
 
     state.colore_uno = viola;
-    modifica(state, 1, gradient(1, 3, 3));
+    modifica(state, 1, operazioneScelta(state, gradient(1, 3, 3)));
     EXPECT_EQ(at(3, 1), viola);
     EXPECT_EQ(at(2, 1), base_giallo);
 }
@@ -188,7 +188,7 @@ TEST_F(OperationListTest, RemovingTheFirstOfThreeMovesTheOthersUp) {
 TEST_F(OperationListTest, ModifyToASmallerRangeLeavesTheRestOfTheOldRange) {
     add(verde, viola, solid(0, 0, 4));
     state.colore_uno = arancio;
-    modifica(state, 0, solid(0, 1, 2));
+    modifica(state, 0, operazioneScelta(state, solid(0, 1, 2)));
 
     EXPECT_EQ(at(0, 0), verde);
     EXPECT_EQ(at(1, 0), arancio);
@@ -207,7 +207,7 @@ TEST_F(OperationListTest, OneToolFileGetsTheSameColoursFromModifyAsFromAdd) {
 
     svuota(state);
     add(verde, viola, solid(0, 1, 3));
-    modifica(state, 0, solid(0, 1, 3));
+    modifica(state, 0, operazioneScelta(state, solid(0, 1, 3)));
     EXPECT_EQ(colours(), added);
     EXPECT_EQ(at(2, 0), verde);
 }
@@ -224,7 +224,7 @@ TEST_F(OperationListTest, ReversedOrOutsideRangePaintsNothingButKeepsTheEntry) {
     const std::vector<coloreMYC> before = colours();
     add(verde, viola, solid(0, 3, 1));
     add(verde, viola, gradient(0, 7, 9));
-    modifica(state, 0, solid(0, 4, 2));
+    modifica(state, 0, operazioneScelta(state, solid(0, 4, 2)));
     EXPECT_EQ(colours(), before);
     EXPECT_EQ(state.operazioni.size(), 2u);
 
@@ -248,7 +248,7 @@ TEST_F(OperationListTest, ClearPutsEveryStartColourBack) {
     add(verde, viola, solid(0, 0, 4));
     add(verde, viola, gradient(1, 1, 3));
     state.colore_due = arancio;
-    modifica(state, 1, solid(1, 0, 4));
+    modifica(state, 1, operazioneScelta(state, solid(1, 0, 4)));
     state.toolpath.punti.front().colore = verde;  // the raft, which no range reaches
 
     svuota(state);
@@ -271,7 +271,7 @@ TEST_F(OperationListTest, AnEntryThatDoesNotExistChangesNothing) {
     const Lista_operazioni entries = state.operazioni;
     const std::vector<coloreMYC> before = colours();
 
-    EXPECT_THROW(modifica(state, 1, solid(1, 0, 4)), std::out_of_range);
+    EXPECT_THROW(modifica(state, 1, operazioneScelta(state, solid(1, 0, 4))), std::out_of_range);
     EXPECT_THROW(rimuovi(state, 1, 0, 4), std::out_of_range);
     EXPECT_THROW(richiama(state, 1), std::out_of_range);
     EXPECT_EQ(state.operazioni, entries);

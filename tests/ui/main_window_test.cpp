@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +59,7 @@ class MainWindowTest : public WindowTest {
     void failedLoadKeepsThePreviousFile_data();
     void failedLoadKeepsThePreviousFile();
     void saveWritesWhatTheCoreWrites();
+    void sensitivitySaysWhatItHides();
 };
 
 void MainWindowTest::init() { openWindow(); }
@@ -290,6 +292,33 @@ void MainWindowTest::saveWritesWhatTheCoreWrites() {
     QCOMPARE(readAll(dialogs->saveAnswer), QByteArray::fromStdString(expected.str()));
     QVERIFY(painted->texts.contains(QStringLiteral("SALVATAGGIO FILE...")));
     QVERIFY(control<QLabel>("Label16")->isHidden());
+}
+
+// One view unit is 20 mm and segments from value / 100 units on are hidden,
+// so the start value 10 shows those shorter than 2 mm; the number is written
+// as the user's locale writes it.
+void MainWindowTest::sensitivitySaysWhatItHides() {
+    const auto hint = [](const QString& millimetres) {
+        return QStringLiteral("Mostra solo i segmenti più corti di %1 mm").arg(millimetres);
+    };
+    auto* bar = control<FloatSlider>("bar_sensibilita");
+    auto* box = control<QLineEdit>("Edit1");
+    const QString two = QLatin1Char('2') + QLocale().decimalPoint() + QLatin1Char('0');
+    QCOMPARE(bar->toolTip(), hint(two));
+    QCOMPARE(box->toolTip(), hint(two));
+
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    box->setText(QStringLiteral("25"));
+    const QString five = bar->toolTip();
+    box->setText(QStringLiteral("x"));
+    const QString refused = box->toolTip();
+    bar->setValue(12);
+    const QString moved = box->toolTip();
+    QLocale::setDefault(QLocale::c());
+
+    QCOMPARE(five, hint(QStringLiteral("5,0")));
+    QCOMPARE(refused, QStringLiteral("'x' is not a valid integer value"));
+    QCOMPARE(moved, hint(QStringLiteral("2,4")));
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<MainWindowTest>(argc, argv); }

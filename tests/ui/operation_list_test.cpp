@@ -1,7 +1,9 @@
 #include "operations/operation_list.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +11,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <charconv>
 #include <sstream>
 #include <vector>
 
+#include "cli/run_cli.h"
 #include "colour/colour_editor.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
@@ -59,15 +63,19 @@ class OperationListTest : public WindowTest {
     void laterEntryWinsTheOverlapAndRemovingItLosesIt();
     void modifyOfAddedGradientReachesColourTwo();
     void modifyOfASolidEntryPaintsBothTools();
-    void modifyOfAGradientWithEqualLayers();
     void clearPutsEveryStartColourBack();
-    void actionsWithANonNumberChangeNothing_data();
-    void actionsWithANonNumberChangeNothing();
+    void actionsWithARefusedRangeChangeNothing_data();
+    void actionsWithARefusedRangeChangeNothing();
     void loadBackRestoresTheEditor();
     void clickBelowTheLinesDoesNothing();
     void keysLoadBackTheLineTheyReach();
     void savedGradientIsWhatTheCoreWrites();
     void viewShowsClearedColoursAtOnce();
+    void savedListLoadsBackAsItWas();
+    void savedListIsWhatTheBatchToolSaves();
+    void listFailingToLoadChangesNothing_data();
+    void listFailingToLoadChangesNothing();
+    void listActionsHaveShortcuts();
 
   private:
     const WorkingState& state() const { return window->workingState(); }
@@ -84,6 +92,10 @@ class OperationListTest : public WindowTest {
     bool layerHas(std::int32_t layer, int tool, const coloreMYC& mix) const;
     bool allAtStartColours() const;
     void verifyButtons(bool modifyAndRemove, bool clearAndSave);
+    // Three operations of both kinds on both tools, one with a colour of fractions.
+    void addThree();
+    QByteArray savedGcode(const QString& fileName);
+    QTemporaryDir folder;
 };
 
 void OperationListTest::init() {
@@ -243,29 +255,14 @@ void OperationListTest::modifyOfASolidEntryPaintsBothTools() {
     click("Modifica");
 
     WorkingState expected = loadedByTheCore();
-    aggiungi(expected, {.comboestrusore = 1, .checkGradiente = true, .da = 10, .A = 20});
+    aggiungi(expected,
+             operazioneScelta(expected,
+                              {.comboestrusore = 1, .checkGradiente = true, .da = 10, .A = 20}));
     const SceltaOperazione solid{.combocolore = 0, .da = 10, .A = 20};
-    aggiungi(expected, solid);
-    modifica(expected, 1, solid);
+    aggiungi(expected, operazioneScelta(expected, solid));
+    modifica(expected, 1, operazioneScelta(expected, solid));
     QVERIFY(coloursOf(state().toolpath) == coloursOf(expected.toolpath));
     QVERIFY(layerHas(15, 1, base_giallo));
-}
-
-// A typed end on the start is left as typed; Modify then paints that one
-// layer with colour 1 instead of dividing by an empty range.
-void OperationListTest::modifyOfAGradientWithEqualLayers() {
-    add(5, 7, true, 0);
-    clickLine(0);
-    auto* Edit3 = control<QLineEdit>("Edit3");
-    Edit3->selectAll();
-    QTest::keyClicks(Edit3, QStringLiteral("5"));
-
-    click("Modifica");
-
-    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
-    QCOMPARE(state().operazioni.front().Layer_fine, 5);
-    QVERIFY(layerHas(5, 0, step(0)));
-    QVERIFY(layerHas(6, 0, step(33)));  // outside the new range: Add's mix stays
 }
 
 void OperationListTest::clearPutsEveryStartColourBack() {
@@ -283,27 +280,58 @@ void OperationListTest::clearPutsEveryStartColourBack() {
     verifyButtons(false, false);
 }
 
-void OperationListTest::actionsWithANonNumberChangeNothing_data() {
+// A range a box marks as refused is refused by the actions too, with the
+// box's own message: the preview still shows the old range. Rimuovi resets
+// whatever range the boxes hold, but needs numbers.
+void OperationListTest::actionsWithARefusedRangeChangeNothing_data() {
     QTest::addColumn<QString>("button");
-    QTest::newRow("add") << "Aggiungi";
-    QTest::newRow("modify") << "Modifica";
-    QTest::newRow("remove") << "rimuovi";
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    const QString notANumber = QStringLiteral("'x' is not a valid integer value");
+    const QString reversed = QStringLiteral("Da deve essere minore di A");
+    QTest::newRow("add, not a number") << "Aggiungi"
+                                       << "Edit2"
+                                       << "x" << notANumber;
+    QTest::newRow("modify, not a number") << "Modifica"
+                                          << "Edit2"
+                                          << "x" << notANumber;
+    QTest::newRow("remove, not a number") << "rimuovi"
+                                          << "Edit2"
+                                          << "x" << notANumber;
+    QTest::newRow("add, negative end") << "Aggiungi"
+                                       << "Edit3"
+                                       << "-5" << reversed;
+    QTest::newRow("modify, negative end") << "Modifica"
+                                          << "Edit3"
+                                          << "-5" << reversed;
+    QTest::newRow("modify, end on the start") << "Modifica"
+                                              << "Edit3"
+                                              << "5" << reversed;
+    QTest::newRow("add, start past the end") << "Aggiungi"
+                                             << "Edit2"
+                                             << "30" << reversed;
 }
 
-void OperationListTest::actionsWithANonNumberChangeNothing() {
+void OperationListTest::actionsWithARefusedRangeChangeNothing() {
     QFETCH(QString, button);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     add(5, 20, true, 0);
     clickLine(0);
     setGradient(false);
     const Lista_operazioni entries = state().operazioni;
     const std::vector<coloreMYC> colours = coloursOf(state().toolpath);
-    auto* Edit2 = control<QLineEdit>("Edit2");
-    Edit2->selectAll();
-    QTest::keyClicks(Edit2, QStringLiteral("x"));
+    auto* edit = control<QLineEdit>(qPrintable(box));
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->toolTip(), message);
 
     click(qPrintable(button));
 
-    QCOMPARE(dialogs->errors, QStringList{"'x' is not a valid integer value"});
+    QCOMPARE(dialogs->errors, QStringList{message});
     QVERIFY(state().operazioni == entries);
     QVERIFY(coloursOf(state().toolpath) == colours);
     QCOMPARE(lines(), QStringList{"Operazione 1"});
@@ -385,7 +413,9 @@ void OperationListTest::savedGradientIsWhatTheCoreWrites() {
 
     QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
     WorkingState expected = loadedByTheCore();
-    aggiungi(expected, {.comboestrusore = 1, .checkGradiente = true, .da = 5, .A = 20});
+    aggiungi(expected,
+             operazioneScelta(expected,
+                              {.comboestrusore = 1, .checkGradiente = true, .da = 5, .A = 20}));
     std::ostringstream written;
     scrivi_gcode(expected.toolpath, written);
     QCOMPARE(readAll(dialogs->saveAnswer), QByteArray::fromStdString(written.str()));
@@ -408,6 +438,137 @@ void OperationListTest::viewShowsClearedColoursAtOnce() {
     QVERIFY(cleared != painted);
     view->setToolpath(state().toolpath.punti);
     QCOMPARE(cleared, view->grabFramebuffer());
+}
+
+void OperationListTest::addThree() {
+    add(5, 40, true, 1);
+    control<QComboBox>("ComboColore")->setCurrentIndex(1);
+    control<FloatSlider>("bar_blu")->setValue(50);  // colour 2: a third of it blue
+    add(10, 20, false, 1);
+    add(0, 59, false, 0);
+}
+
+QByteArray OperationListTest::savedGcode(const QString& fileName) {
+    dialogs->saveAnswer = folder.filePath(fileName);
+    click("Salva");
+    return readAll(dialogs->saveAnswer);
+}
+
+// Save the list, clear it, load it back: the list, the buttons, the colours
+// and the saved copy are as before.
+void OperationListTest::savedListLoadsBackAsItWas() {
+    addThree();
+    const QByteArray before = savedGcode(QStringLiteral("before.gcode"));
+    const Lista_operazioni entries = state().operazioni;
+    dialogs->saveListAnswer = folder.filePath(QStringLiteral("colours.json"));
+    control<QListWidget>("list_operazioni")->actions().at(0)->trigger();
+    click("svuota");
+    QVERIFY(allAtStartColours());
+
+    dialogs->openListAnswer = dialogs->saveListAnswer;
+    control<QListWidget>("list_operazioni")->actions().at(1)->trigger();
+
+    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
+    QCOMPARE(lines(), (QStringList{"Operazione 1", "Operazione 2", "Operazione 3"}));
+    verifyButtons(false, true);
+    QCOMPARE(state().operazioni.size(), entries.size());
+    QVERIFY(layerHas(15, 1, entries[1].colore2));
+    QCOMPARE(savedGcode(QStringLiteral("after.gcode")), before);
+}
+
+// The window's list and the same operations given to the batch tool make
+// the same recipe file and the same copy.
+void OperationListTest::savedListIsWhatTheBatchToolSaves() {
+    addThree();
+    const QByteArray copy = savedGcode(QStringLiteral("window.gcode"));
+    dialogs->saveListAnswer = folder.filePath(QStringLiteral("window.json"));
+    control<QListWidget>("list_operazioni")->actions().at(0)->trigger();
+
+    // Shares written in full, so that the batch tool reads the window's own doubles.
+    const auto mix = [](const coloreMYC& m) {
+        std::string text;
+        for (const double share : {m.M, m.Y, m.C}) {
+            char digits[64];
+            const auto end =
+                std::to_chars(digits, digits + sizeof digits, share, std::chars_format::fixed).ptr;
+            text.append(text.empty() ? "" : ",").append(digits, end);
+        }
+        return text;
+    };
+    const Lista_operazioni& e = state().operazioni;
+    const std::string cliJson = folder.filePath(QStringLiteral("cli.json")).toStdString();
+    const std::string cliCopy = folder.filePath(QStringLiteral("cli.gcode")).toStdString();
+    std::ostringstream out, err;
+    const int status =
+        runCli({fixturePath(QStringLiteral("dual.gcode")).toStdString(), "--gradient",
+                "5-40:T1:" + mix(e[0].Colore1) + ":" + mix(e[0].colore2), "--solid",
+                "10-20:T1:" + mix(e[1].colore2), "--solid", "0-59:T0:" + mix(e[2].Colore1), "-o",
+                cliCopy, "--save-recipe", cliJson},
+               out, err);
+
+    QVERIFY2(status == 0, err.str().c_str());
+    QCOMPARE(readAll(QString::fromStdString(cliJson)), readAll(dialogs->saveListAnswer));
+    QCOMPARE(readAll(QString::fromStdString(cliCopy)), copy);
+}
+
+void OperationListTest::listFailingToLoadChangesNothing_data() {
+    QTest::addColumn<QByteArray>("recipe");
+    QTest::addColumn<QString>("says");
+
+    const QByteArray good = R"({"type": "solid", "tool": "T0", "range": "1-9",
+                                "mix": {"M": 0, "Y": 0, "C": 100}})";
+    QTest::newRow("bad operation") << QByteArray(R"({"version": 1, "operations": [)" + good + "," +
+                                                 R"({"type": "solid", "tool": "T0", "range": "9-1",
+                          "mix": {"M": 0, "Y": 0, "C": 100}}]})")
+                                   << ": operation 2: the layer range 9-1 ends before it starts";
+    QTest::newRow("not JSON") << QByteArray("{") << ": not a JSON file";
+    QTest::newRow("no file") << QByteArray() << ": No such file or directory";
+}
+
+void OperationListTest::listFailingToLoadChangesNothing() {
+    QFETCH(QByteArray, recipe);
+    QFETCH(QString, says);
+    add(5, 20, true, 0);
+    const Lista_operazioni entries = state().operazioni;
+    const std::vector<coloreMYC> colours = coloursOf(state().toolpath);
+    dialogs->openListAnswer = folder.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    if (!recipe.isEmpty()) {
+        QFile file(dialogs->openListAnswer);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(recipe);
+    }
+
+    control<QListWidget>("list_operazioni")->actions().at(1)->trigger();
+
+    QCOMPARE(dialogs->errors.size(), 1);
+    QVERIFY2(dialogs->errors[0].startsWith(dialogs->openListAnswer + says),
+             qPrintable(dialogs->errors[0]));
+    QVERIFY(state().operazioni == entries);
+    QVERIFY(coloursOf(state().toolpath) == colours);
+    QCOMPARE(lines(), QStringList{"Operazione 1"});
+    verifyButtons(false, true);
+}
+
+// The menu is the list's; its shortcuts work wherever the focus is.
+void OperationListTest::listActionsHaveShortcuts() {
+    const QList<QAction*> actions = control<QListWidget>("list_operazioni")->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->text(), QStringLiteral("Salva lista..."));
+    QCOMPARE(actions[1]->text(), QStringLiteral("Carica lista..."));
+    QVERIFY(!actions[0]->isEnabled());  // nothing to save yet
+    add(5, 20, true, 0);
+    dialogs->saveListAnswer = folder.filePath(QStringLiteral("keys.json"));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    control<QLineEdit>("Edit2")->setFocus();
+
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    click("svuota");
+    dialogs->openListAnswer = dialogs->saveListAnswer;
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+
+    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
+    QCOMPARE(lines(), QStringList{"Operazione 1"});
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<OperationListTest>(argc, argv); }

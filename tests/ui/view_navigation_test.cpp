@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -19,8 +20,16 @@ class FixtureDialogs : public Dialogs {
     QString file;
     QString openFileName(QWidget*) override { return file; }
     QString saveFileName(QWidget*) override { return {}; }
+    QString openListName(QWidget*) override { return {}; }
+    QString saveListName(QWidget*) override { return {}; }
     void showError(QWidget*, const QString& message) override { QFAIL(qPrintable(message)); }
 };
+
+// The tooltip of the sensitivity bar and box: value / 100 units of 20 mm.
+QString sensitivityHint(double bar) {
+    return QStringLiteral("Mostra solo i segmenti più corti di %1 mm")
+        .arg(QLocale().toString(bar / 5, 'f', 1));
+}
 
 void sendMouse(QWidget* view, QEvent::Type type, QPointF at, Qt::MouseButton button,
                Qt::MouseButtons held) {
@@ -180,7 +189,9 @@ void ViewNavigationTest::sensitivityTextSetsTheBar() {
     edit->setText(typed);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(control<FloatSlider>("bar_sensibilita")->value(), bar);
-    QCOMPARE(edit->toolTip(), problem);
+    // A text taken leaves the box unmarked, with the bar's hint as its tooltip.
+    QCOMPARE(edit->toolTip(), problem.isEmpty() ? sensitivityHint(bar) : problem);
+    QCOMPARE(edit->styleSheet().isEmpty(), problem.isEmpty());
 }
 
 void ViewNavigationTest::sensitivityBarShowsItsRoundedValue() {
@@ -188,7 +199,9 @@ void ViewNavigationTest::sensitivityBarShowsItsRoundedValue() {
     edit->setText(QStringLiteral("abc"));
     control<FloatSlider>("bar_sensibilita")->setValue(12.5);
     QCOMPARE(edit->text(), QStringLiteral("12"));
-    QCOMPARE(edit->toolTip(), QString());  // the bar's own text is never wrong
+    // The bar's own text is never wrong.
+    QCOMPARE(edit->toolTip(), sensitivityHint(12.5));
+    QVERIFY(edit->styleSheet().isEmpty());
     QCOMPARE(control<FloatSlider>("bar_sensibilita")->value(), 12.5);
 }
 

@@ -16,10 +16,14 @@ class ScriptedDialogs : public velmira::Dialogs {
   public:
     QString openAnswer;
     QString saveAnswer;
+    QString openListAnswer;
+    QString saveListAnswer;
     QStringList errors;
 
     QString openFileName(QWidget*) override { return openAnswer; }
     QString saveFileName(QWidget*) override { return saveAnswer; }
+    QString openListName(QWidget*) override { return openListAnswer; }
+    QString saveListName(QWidget*) override { return saveListAnswer; }
     void showError(QWidget*, const QString& message) override { errors << message; }
 };
 

@@ -1,0 +1,166 @@
+#include "operations/recipe_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include "gcode/replacing_file.h"
+#include "gcode/whole_file.h"
+
+namespace velmira {
+namespace {
+
+// Keys stay in the order written, so that a saved file reads top down.
+using Json = nlohmann::ordered_json;
+
+Json mixJson(const coloreMYC& mix) { return {{"M", mix.M}, {"Y", mix.Y}, {"C", mix.C}}; }
+
+Json operationJson(const GivenOperation& operation) {
+    Json json = {{"type", operation.gradient ? "gradient" : "solid"},
+                 {"tool", toolText(operation.tool)},
+                 {"range", operation.range}};
+    if (operation.gradient) {
+        json["from"] = mixJson(operation.first);
+        json["to"] = mixJson(operation.second);
+    } else {
+        json["mix"] = mixJson(operation.first);
+    }
+    return json;
+}
+
+// Reads one object of the file; what it finds wrong is thrown with `where`
+// in front, the file and the operation.
+class ObjectReader {
+  public:
+    ObjectReader(const Json& object, std::string where)
+        : object_(object), where_(std::move(where)) {
+        if (!object_.is_object()) fail("expected an object { ... }");
+    }
+
+    [[noreturn]] void fail(const std::string& why) const { throw RecipeError(where_ + ": " + why); }
+
+    // Every key must be one the reader asked for, so a misspelt one is not
+    // quietly ignored.
+    void refuseOtherKeys(std::initializer_list<std::string_view> known) const {
+        for (const auto& [key, value] : object_.items()) {
+            if (std::find(known.begin(), known.end(), key) == known.end())
+                fail("unknown key \"" + key + "\"");
+        }
+    }
+
+    const Json& field(const std::string& key) const {
+        const auto found = object_.find(key);
+        if (found == object_.end()) fail("the key \"" + key + "\" is missing");
+        return *found;
+    }
+
+    std::string text(const std::string& key) const {
+        const Json& value = field(key);
+        if (!value.is_string()) fail("\"" + key + "\" must be a text in quotes");
+        return value.get<std::string>();
+    }
+
+    double number(const std::string& key) const {
+        const Json& value = field(key);
+        if (!value.is_number()) fail("\"" + key + "\" must be a number");
+        return value.get<double>();
+    }
+
+    coloreMYC mix(const std::string& key) const {
+        const ObjectReader shares(field(key), where_ + ": \"" + key + "\"");
+        shares.refuseOtherKeys({"M", "Y", "C"});
+        const coloreMYC mix{shares.number("M"), shares.number("Y"), shares.number("C")};
+        const std::string problem = mixProblem(mix);
+        if (!problem.empty()) fail("\"" + key + "\": " + problem);
+        return mix;
+    }
+
+    // Runs a reader of the core that throws std::invalid_argument.
+    template <typename Read>
+    auto checked(Read read) const -> decltype(read()) {
+        try {
+            return read();
+        } catch (const std::invalid_argument& error) {
+            fail(error.what());
+        }
+    }
+
+  private:
+    const Json& object_;
+    std::string where_;
+};
+
+GivenOperation operationFrom(const Json& json, const std::string& where) {
+    const ObjectReader reader(json, where);
+    GivenOperation operation;
+    const std::string type = reader.text("type");
+    if (type != "solid" && type != "gradient")
+        reader.fail("the type must be \"solid\" or \"gradient\", not \"" + type + "\"");
+    operation.gradient = type == "gradient";
+    if (operation.gradient)
+        reader.refuseOtherKeys({"type", "tool", "range", "from", "to"});
+    else
+        reader.refuseOtherKeys({"type", "tool", "range", "mix"});
+
+    operation.tool = reader.checked([&] { return readTool(reader.text("tool")); });
+    operation.range = reader.text("range");
+    const LayerRange layers = reader.checked([&] { return readLayerRange(operation.range); });
+    operation.da = layers.da;
+    operation.A = layers.A;
+    operation.first = reader.mix(operation.gradient ? "from" : "mix");
+    if (operation.gradient) operation.second = reader.mix("to");
+    return operation;
+}
+
+Json parsed(std::string_view text, const std::string& fileName) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        throw RecipeError(fileName + ": the file is empty");
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        // Its message starts with the library's own error number, which says nothing to a user.
+        const std::string_view what = error.what();
+        const std::size_t tag = what.find("] ");
+        throw RecipeError(fileName + ": not a JSON file: " +
+                          std::string(tag == std::string_view::npos ? what : what.substr(tag + 2)));
+    }
+}
+
+}  // namespace
+
+std::string recipeJson(const Recipe& recipe) {
+    Json operations = Json::array();
+    for (const GivenOperation& operation : recipe) operations.push_back(operationJson(operation));
+    const Json json = {{"version", kRecipeVersion}, {"operations", std::move(operations)}};
+    return json.dump(2) + "\n";
+}
+
+Recipe recipeFromJson(std::string_view text, const std::string& fileName) {
+    const Json json = parsed(text, fileName);
+    const ObjectReader file(json, fileName);
+    file.refuseOtherKeys({"version", "operations"});
+    const Json& version = file.field("version");
+    if (version != kRecipeVersion) {
+        file.fail("version " + version.dump() + " is not one this program reads (it reads " +
+                  std::to_string(kRecipeVersion) + ")");
+    }
+    const Json& operations = file.field("operations");
+    if (!operations.is_array()) file.fail("\"operations\" must be a list [ ... ]");
+
+    Recipe recipe;
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+        recipe.push_back(
+            operationFrom(operations[i], fileName + ": operation " + std::to_string(i + 1)));
+    }
+    return recipe;
+}
+
+Recipe readRecipe(const std::filesystem::path& file) {
+    const ByteBuffer bytes = readWholeFile(file);
+    return recipeFromJson(std::string_view(bytes.data(), bytes.size()), file.string());
+}
+
+void saveRecipe(const Recipe& recipe, const std::filesystem::path& file) {
+    const std::string text = recipeJson(recipe);
+    replaceFile(file, [&text](std::ostream& out) { out << text; });
+}
+
+}  // namespace velmira

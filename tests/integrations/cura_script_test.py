@@ -1,0 +1,82 @@
+"""The Cura script under a stub of Cura's Script class: CLI FIXTURES SCRIPT STUB."""
+import importlib.util
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CLI, FIXTURES, SCRIPT, STUB = sys.argv[1:5]
+
+
+def load_script():
+    # Cura loads scripts as modules beside its plugin, so that "..Script" is its base class.
+    sys.path.insert(0, STUB)
+    spec = importlib.util.spec_from_file_location(
+        "PostProcessingPlugin.PostProcessingPlugin.VelmiraRecolour", SCRIPT)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.VelmiraRecolour
+
+
+def cura_chunks(text):
+    """The G-code split as Cura hands it over: the start, then one chunk per layer."""
+    parts = re.split(r"(?m)^(?=;LAYER:)", text)
+    return [part for part in parts if part]
+
+
+class CuraScriptTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        # The script's temporary copy lands here, where the test sees it go.
+        tempfile.tempdir = self.folder.name
+        self.recipe = os.path.join(self.folder.name, "colours.json")
+        with open(os.path.join(FIXTURES, "dual.gcode"), encoding="utf-8", newline="") as gcode:
+            self.gcode = gcode.read()
+
+    def tearDown(self):
+        tempfile.tempdir = None
+        self.folder.cleanup()
+
+    def cli(self, *args):
+        subprocess.run([CLI, os.path.join(FIXTURES, "dual.gcode"), *args], check=True)
+
+    def script(self, recipe):
+        script = load_script()()
+        script.setSettingValue("recipe", recipe)
+        script.setSettingValue("velmira_cli", CLI)
+        return script
+
+    def test_writes_the_copy_the_command_line_writes(self):
+        colourings = ["--solid", "3-20:T1:10,20,70", "--gradient", "0-59:T0:12.5,37.5,50:0,0,100"]
+        expected = os.path.join(self.folder.name, "expected.gcode")
+        self.cli(*colourings, "--save-recipe", self.recipe, "-o", expected)
+
+        result = self.script(self.recipe).execute(cura_chunks(self.gcode))
+
+        self.assertIsInstance(result, list)
+        self.assertTrue(all(isinstance(chunk, str) for chunk in result))
+        with open(expected, encoding="utf-8", newline="") as gcode:
+            self.assertEqual("".join(result), gcode.read())
+        # Still one chunk per layer, for scripts that run after this one.
+        self.assertEqual(len(result), len(cura_chunks(self.gcode)))
+        self.assertTrue(result[1].startswith(";LAYER:0"))
+        # The temporary copy is gone again.
+        self.assertEqual(sorted(os.listdir(self.folder.name)), ["colours.json", "expected.gcode"])
+
+    def test_a_failing_run_raises_with_the_reason(self):
+        missing = os.path.join(self.folder.name, "missing.json")
+        with self.assertRaises(RuntimeError) as raised:
+            self.script(missing).execute(cura_chunks(self.gcode))
+        self.assertIn("exit 1", str(raised.exception))
+        self.assertIn(missing + ": No such file or directory", str(raised.exception))
+        self.assertEqual(os.listdir(self.folder.name), [])
+
+    def test_no_recipe_set_is_an_error(self):
+        with self.assertRaises(ValueError):
+            self.script("").execute(cura_chunks(self.gcode))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
