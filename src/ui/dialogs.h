@@ -2,9 +2,18 @@
 
 #include <QString>
 
+#include "gcode/firmware.h"
+
 class QWidget;
 
 namespace velmira {
+
+// Where "Salva Gcode" writes, and for which printer: the file type chosen
+// in the dialog names the firmware.
+struct GcodeTarget {
+    QString fileName;  // empty when the user cancels
+    Firmware firmware = Firmware::marlin;
+};
 
 // Everything the window asks of the user in a dialog, behind one seam so that
 // tests can load, save and see errors without a modal dialog.
@@ -14,7 +23,7 @@ class Dialogs {
 
     // The chosen file, or an empty text when the user cancels.
     virtual QString openFileName(QWidget* parent) = 0;
-    virtual QString saveFileName(QWidget* parent) = 0;
+    virtual GcodeTarget saveGcodeTarget(QWidget* parent) = 0;
     // The same for an operation list (a recipe, *.json).
     virtual QString openListName(QWidget* parent) = 0;
     virtual QString saveListName(QWidget* parent) = 0;
@@ -26,7 +35,7 @@ class Dialogs {
 class QtDialogs final : public Dialogs {
   public:
     QString openFileName(QWidget* parent) override;
-    QString saveFileName(QWidget* parent) override;
+    GcodeTarget saveGcodeTarget(QWidget* parent) override;
     QString openListName(QWidget* parent) override;
     QString saveListName(QWidget* parent) override;
     void showError(QWidget* parent, const QString& message) override;

@@ -35,10 +35,10 @@ void TForm1::loadClick() {
 
 void TForm1::SalvaClick() {
     reportFailures([this] {
-        const QString fileName = dialogs->saveFileName(this);
-        if (fileName.isEmpty()) return;
+        const GcodeTarget target = dialogs->saveGcodeTarget(this);
+        if (target.fileName.isEmpty()) return;
         const BusyLabel busy(Label16, QStringLiteral("SALVATAGGIO FILE..."));
-        salva_gcode(stato.toolpath, toPath(fileName));
+        salva_gcode(stato.toolpath, toPath(target.fileName), target.firmware);
     });
 }
 

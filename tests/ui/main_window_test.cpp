@@ -58,6 +58,7 @@ class MainWindowTest : public WindowTest {
     void cancelledDialogChangesNothing();
     void failedLoadKeepsThePreviousFile_data();
     void failedLoadKeepsThePreviousFile();
+    void saveWritesWhatTheCoreWrites_data();
     void saveWritesWhatTheCoreWrites();
     void sensitivitySaysWhatItHides();
 };
@@ -278,17 +279,26 @@ void MainWindowTest::failedLoadKeepsThePreviousFile() {
     QCOMPARE(control<QListWidget>("list_operazioni")->count(), 1);
 }
 
+// The save dialog's file type names the printer's firmware.
+void MainWindowTest::saveWritesWhatTheCoreWrites_data() {
+    QTest::addColumn<Firmware>("firmware");
+    QTest::newRow("Marlin") << Firmware::marlin;
+    QTest::newRow("RepRapFirmware") << Firmware::reprap;
+}
+
 void MainWindowTest::saveWritesWhatTheCoreWrites() {
+    QFETCH(Firmware, firmware);
     loadFixture("dual.gcode");
     const auto* painted = new PaintedTexts(control<QLabel>("Label16"));
     QTemporaryDir folder;
     dialogs->saveAnswer = folder.filePath(QStringLiteral("copy.Gcode"));
+    dialogs->saveFirmware = firmware;
 
     window->SalvaClick();
 
     QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
     std::ostringstream expected;
-    scrivi_gcode(window->workingState().toolpath, expected);
+    scrivi_gcode(window->workingState().toolpath, expected, firmware);
     QCOMPARE(readAll(dialogs->saveAnswer), QByteArray::fromStdString(expected.str()));
     QVERIFY(painted->texts.contains(QStringLiteral("SALVATAGGIO FILE...")));
     QVERIFY(control<QLabel>("Label16")->isHidden());

@@ -19,7 +19,7 @@ class FixtureDialogs : public Dialogs {
   public:
     QString file;
     QString openFileName(QWidget*) override { return file; }
-    QString saveFileName(QWidget*) override { return {}; }
+    GcodeTarget saveGcodeTarget(QWidget*) override { return {}; }
     QString openListName(QWidget*) override { return {}; }
     QString saveListName(QWidget*) override { return {}; }
     void showError(QWidget*, const QString& message) override { QFAIL(qPrintable(message)); }

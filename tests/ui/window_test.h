@@ -16,12 +16,13 @@ class ScriptedDialogs : public velmira::Dialogs {
   public:
     QString openAnswer;
     QString saveAnswer;
+    velmira::Firmware saveFirmware = velmira::Firmware::marlin;
     QString openListAnswer;
     QString saveListAnswer;
     QStringList errors;
 
     QString openFileName(QWidget*) override { return openAnswer; }
-    QString saveFileName(QWidget*) override { return saveAnswer; }
+    velmira::GcodeTarget saveGcodeTarget(QWidget*) override { return {saveAnswer, saveFirmware}; }
     QString openListName(QWidget*) override { return openListAnswer; }
     QString saveListName(QWidget*) override { return saveListAnswer; }
     void showError(QWidget*, const QString& message) override { errors << message; }
