@@ -1,12 +1,23 @@
 #include <QApplication>
+#include <QTimer>
 
+#include "ui/application_setup.h"
 #include "ui/main_window.h"
 #include "ui/opengl_format.h"
 
 int main(int argc, char* argv[]) {
     velmira::useOpenGL33Core();
     QApplication application(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(VELMIRA_VERSION));
+    // Ties the window to velmira.desktop, for its icon and name in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmira"));
+    velmira::useItalianQtDialogs(application);
+    const QString fileName = velmira::fileToOpen(QApplication::arguments());
+
     velmira::TForm1 window;
     window.show();
+    // From the event loop, so that the busy text or an error shows over the window.
+    if (!fileName.isEmpty())
+        QTimer::singleShot(0, &window, [&window, fileName] { window.loadFile(fileName); });
     return QApplication::exec();
 }
