@@ -11,8 +11,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(VELMIRA_VERSION));
     // Ties the window to velmira.desktop, for its icon and name in the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("velmira"));
-    velmira::useItalianQtDialogs(application);
+    // Before the translation: --help stays in English, like velmira-cli's.
     const QString fileName = velmira::fileToOpen(QApplication::arguments());
+    velmira::useItalianQtDialogs(application);
 
     velmira::TForm1 window;
     window.show();
