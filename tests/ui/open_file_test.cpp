@@ -18,7 +18,7 @@ using namespace velmira;
 
 namespace {
 
-// A temporary file of a G-code fixture's bytes, or of bad ones.
+// Writes BYTES to NAME in FOLDER and gives its path, or an empty text on failure.
 QString writeFile(const QTemporaryDir& folder, const char* name, const QByteArray& bytes) {
     const QString fileName = folder.filePath(QString::fromLatin1(name));
     QFile file(fileName);
