@@ -52,7 +52,8 @@ mkdir -p "$mime/packages"
 cp /usr/share/mime/packages/freedesktop.org.xml "$usr/share/mime/packages/velmira.xml" \
     "$mime/packages/"
 # Without fsync: a throwaway database needs no durability, and it takes seconds.
-PKGSYSTEM_ENABLE_FSYNC=0 update-mime-database "$mime" >/dev/null 2>&1 || fail "update-mime-database rejects velmira.xml"
+PKGSYSTEM_ENABLE_FSYNC=0 update-mime-database "$mime" >/dev/null 2>&1 \
+    || fail "update-mime-database rejects velmira.xml"
 for glob in '*.gcode' '*.gco' '*.g'; do
     grep -qxF "50:$mime_type:$glob" "$mime/globs2" || fail "$glob is not $mime_type"
 done
