@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
+#include <memory>
 
 namespace velmira {
 
@@ -28,17 +29,18 @@ QString fileToOpen(const QStringList& arguments) {
 
 void useItalianQtDialogs(QCoreApplication& application) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto* translator = new QTranslator(&application);
+    auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
                           folder)) {
         qWarning(
             "velmira: no qtbase_it.qm in %s (Debian's qt6-translations-l10n): "
             "Qt's dialogs stay English",
             qPrintable(folder));
-        delete translator;
         return;
     }
-    QCoreApplication::installTranslator(translator);
+    // The application owns it from here and outlives every dialog.
+    translator->setParent(&application);
+    QCoreApplication::installTranslator(translator.release());
 }
 
 }  // namespace velmira
