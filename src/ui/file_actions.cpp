@@ -1,9 +1,13 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
+#include <QUrl>
 #include <filesystem>
 
 #include "gcode/reader.h"
@@ -18,10 +22,23 @@
 
 namespace velmira {
 
+namespace {
+
+// The file a drag carries, or an empty text unless it is exactly one local file.
+QString draggedFile(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+}
+
+}  // namespace
+
 void TForm1::loadClick() {
-    reportFailures([this] {
-        const QString fileName = dialogs->openFileName(this);
-        if (fileName.isEmpty()) return;
+    const QString fileName = dialogs->openFileName(this);
+    if (!fileName.isEmpty()) loadFile(fileName);
+}
+
+void TForm1::loadFile(const QString& fileName) {
+    reportFailures([this, &fileName] {
         resetView();
         const BusyLabel busy(Label16, QStringLiteral("CARICAMENTO FILE..."));
         // Read into a toolpath of its own: a file that fails to load leaves
@@ -31,6 +48,19 @@ void TForm1::loadClick() {
         stato.operazioni.clear();
         showLoadedFile();
     });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!draggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString fileName = draggedFile(event->mimeData());
+    if (fileName.isEmpty()) return;
+    event->acceptProposedAction();
+    // Loaded once the drop has returned, so the file manager is not held up
+    // for the length of the load.
+    QTimer::singleShot(0, this, [this, fileName] { loadFile(fileName); });
 }
 
 void TForm1::SalvaClick() {

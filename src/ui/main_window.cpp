@@ -19,6 +19,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
     // Every control has a fixed place, so the client area has a fixed size.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(1108, 568),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
+    setAcceptDrops(true);
 
     createTopBand();
     createColourEditor();

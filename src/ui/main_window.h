@@ -19,6 +19,8 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -49,6 +51,8 @@ class TForm1 : public QWidget {
 
   public slots:
     void loadClick();
+    // What "Load Gcode", a file dropped on the window and the command line end in.
+    void loadFile(const QString& fileName);
     void SalvaClick();
 
     // Layer range, mode and gradient tool of the operation being edited.
@@ -89,6 +93,11 @@ class TForm1 : public QWidget {
     void RectangleDblClick(int k);
     void RadioButton1Change();
     void RadioButton2Change();
+
+  protected:
+    // A single local file dropped on the window is loaded.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // Each lays out one area of the window with the controls' first states.
