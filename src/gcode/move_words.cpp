@@ -136,6 +136,9 @@ std::optional<MoveLine> readMove(std::string_view line) {
             case 'Z':
                 coordinate = &move.Z;
                 break;
+            case 'E':
+                move.extrudes = move.extrudes || (p != end && !endsWord(*p));
+                break;
             default:
                 break;
         }
