@@ -41,9 +41,9 @@ constexpr std::string_view kSimplify3dCollected[] = {"outer perimeter", "solid l
 constexpr std::string_view kIdeaMakerCollected[] = {"WALL-OUTER", "SOLID-FILL"};
 
 std::optional<std::uint8_t> toolOf(std::string_view line) {
-    if (line == "T0") return 0;
-    if (line == "T1") return 1;
-    return std::nullopt;
+    if (line.size() != 2 || line[0] != 'T' || (line[1] != '0' && line[1] != '1'))
+        return std::nullopt;
+    return static_cast<std::uint8_t>(line[1] - '0');
 }
 
 DialectLine layerStart(std::optional<std::int32_t> number) {
@@ -81,10 +81,8 @@ std::int32_t numberAfterColon(std::string_view line) {
     return StrToInt(split(split(line, ':', 2), ' ', 1));
 }
 
-// Header comments such as ";LAYER_COUNT:80" hold ";LAYER" too and are read
-// the same way.
+// Cura's layer starts are found by classifyLine.
 DialectLine curaLine(std::string_view line) {
-    if (line.find(";LAYER") != std::string_view::npos) return layerStart(numberAfterColon(line));
     if (const auto tool = toolOf(line)) return toolChange(*tool);
     if (line.empty() || line[0] != ';') return {};
     const auto* found = std::find_if(std::begin(kCuraRegions), std::end(kCuraRegions),
@@ -175,7 +173,11 @@ std::optional<SlicerDialect> headerDialect(const GcodeText& lines) {
     return std::nullopt;
 }
 
-DialectLine classifyLine(SlicerDialect dialect, std::string_view line) {
+// Header comments such as ";LAYER_COUNT:80" hold ";LAYER" too and are read
+// the same way.
+DialectLine curaLayerStart(std::string_view line) { return layerStart(numberAfterColon(line)); }
+
+DialectLine markOf(SlicerDialect dialect, std::string_view line) {
     switch (dialect) {
         case SlicerDialect::cura:
             return curaLine(line);
@@ -192,19 +194,5 @@ DialectLine classifyLine(SlicerDialect dialect, std::string_view line) {
 bool isRaftLine(SlicerDialect dialect, std::string_view line) {
     return dialect == SlicerDialect::cura && line.find("RAFT") != std::string_view::npos;
 }
-
-bool isTravel(SlicerDialect dialect, const MoveLine& move) {
-    switch (dialect) {
-        case SlicerDialect::cura:
-        case SlicerDialect::ideaMaker:
-            return move.travel;
-        case SlicerDialect::prusaSlicer:
-        case SlicerDialect::simplify3d:
-            return move.travel || !move.extrudes;
-    }
-    return move.travel;
-}
-
-bool originNeedsLayer(SlicerDialect dialect) { return dialect != SlicerDialect::cura; }
 
 }  // namespace velmira

@@ -37,9 +37,25 @@ struct DialectLine {
     bool startsAtNozzle = false;  // region: its first point is where the nozzle is
 };
 
+// A layer start of Cura's: a line holding ";LAYER". Throws ConversionError
+// when its number is not a 32-bit integer.
+DialectLine curaLayerStart(std::string_view line);
+
+// What a line that holds no Cura layer start and is no G command is.
+DialectLine markOf(SlicerDialect dialect, std::string_view line);
+
 // What `line` is in `dialect`. A move reads as `other`: see readMove. Throws
 // ConversionError when a layer start's number is not a 32-bit integer.
-DialectLine classifyLine(SlicerDialect dialect, std::string_view line);
+// Inline because every line of files of millions of lines passes here.
+inline DialectLine classifyLine(SlicerDialect dialect, std::string_view line) {
+    // Cura's layer lines may hold ";LAYER" anywhere, even behind a move.
+    if (dialect == SlicerDialect::cura && line.find(";LAYER") != std::string_view::npos) {
+        return curaLayerStart(line);
+    }
+    // Most lines are moves; no other mark of any slicer starts with G.
+    if (line.starts_with('G')) return {};
+    return markOf(dialect, line);
+}
 
 // Whether the writer sets the first layer's mix at `line`: Cura marks its
 // raft, whose layers have no mix of their own, with lines holding "RAFT".
@@ -47,11 +63,15 @@ bool isRaftLine(SlicerDialect dialect, std::string_view line);
 
 // Whether the nozzle moves without printing: Cura and ideaMaker travel with
 // G0, the others also with a G1 that has no E word.
-bool isTravel(SlicerDialect dialect, const MoveLine& move);
+inline bool isTravel(SlicerDialect dialect, const MoveLine& move) {
+    const bool withG1 =
+        dialect == SlicerDialect::prusaSlicer || dialect == SlicerDialect::simplify3d;
+    return move.travel || (withG1 && !move.extrudes);
+}
 
 // Cura files travel first to the print; the others' start code travels with
 // G1 too, so their view origin is the first travel in X or Y of a layer.
-bool originNeedsLayer(SlicerDialect dialect);
+inline bool originNeedsLayer(SlicerDialect dialect) { return dialect != SlicerDialect::cura; }
 
 // Numbers the layer starts of one file in order: the number a start gives,
 // or the count of the starts before it where the slicer gives none.

@@ -137,7 +137,7 @@ std::optional<MoveLine> readMove(std::string_view line) {
                 coordinate = &move.Z;
                 break;
             case 'E':
-                move.extrudes = move.extrudes || (p != end && !endsWord(*p));
+                move.extrudes = true;
                 break;
             default:
                 break;

@@ -9,7 +9,7 @@ namespace velmira {
 // give is empty: the machine keeps its previous value.
 struct MoveLine {
     bool travel = false;    // G0: the nozzle moves without printing
-    bool extrudes = false;  // the line has an E word, whatever its number
+    bool extrudes = false;  // the line has an E word, even a bare letter
     std::optional<float> X;
     std::optional<float> Y;
     std::optional<float> Z;

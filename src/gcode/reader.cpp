@@ -26,8 +26,7 @@ class ToolpathReader {
         toolpath_.punti.reserve(maxPoints);
     }
 
-    // `index` counts the lines from 0.
-    void read(std::string_view line, std::size_t index) {
+    void read(std::string_view line) {
         const DialectLine meaning = classifyLine(dialect_, line);
         switch (meaning.kind) {
             case LineKind::layerStart:
@@ -45,17 +44,12 @@ class ToolpathReader {
                 if (meaning.startsAtNozzle) addPoint(x_, y_, layer_, true);
                 break;
             case LineKind::other:
-                if (const std::optional<MoveLine> move = readMove(line)) {
-                    this->move(*move);
-                    if (!firstPrint_ && move->extrudes && (move->X || move->Y)) firstPrint_ = index;
-                }
+                if (const std::optional<MoveLine> move = readMove(line)) this->move(*move);
                 break;
         }
     }
 
     bool layerStarted() const { return layerStarted_; }
-    // The line of the first move that prints, counted from 0.
-    std::optional<std::size_t> firstPrint() const { return firstPrint_; }
 
     Toolpath finish(GcodeText righe) && {
         // A file whose layers are all negative (raft only) closes as if its
@@ -120,7 +114,6 @@ class ToolpathReader {
     LayerNumbering numbering_;
     std::int32_t layer_ = 0;
     bool layerStarted_ = false;
-    std::optional<std::size_t> firstPrint_;
     std::uint8_t tool_ = 0;
     coloreMYC colour_ = base_rosso;
     float x_ = 0, y_ = 0, z_ = 0;
@@ -145,9 +138,19 @@ void refuseBinary(const GcodeText& righe, const std::string& fileName) {
 // line comes from a slicer whose layers Velmira cannot find: read as Cura's,
 // all of it would be one layer. A file that prints nothing has no layers to
 // lose and loads.
-void refuseUnknownSlicer(const ToolpathReader& reader, bool named, const std::string& fileName) {
-    if (named || reader.layerStarted() || !reader.firstPrint()) return;
-    throw GcodeError(fileName + ":" + std::to_string(*reader.firstPrint() + 1) +
+// Only such files are searched for their first printing move: the load of
+// every other file is spared the test.
+void refuseUnknownSlicer(const ToolpathReader& reader, bool named, const GcodeText& righe,
+                         const std::string& fileName) {
+    if (named || reader.layerStarted()) return;
+    std::size_t i = 0;
+    for (; i < righe.size(); ++i) {
+        // Every line converted once already.
+        const std::optional<MoveLine> move = readMove(righe[i]);
+        if (move && move->extrudes && (move->X || move->Y)) break;
+    }
+    if (i == righe.size()) return;
+    throw GcodeError(fileName + ":" + std::to_string(i + 1) +
                      ": this move prints, but the file has no layer marks Velmira knows: it reads "
                      "G-code from " +
                      std::string(kSlicersRead));
@@ -166,13 +169,13 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
     ToolpathReader reader(pointBound, named.value_or(SlicerDialect::cura));
     for (std::size_t i = 0; i < righe.size(); ++i) {
         try {
-            reader.read(righe[i], i);
+            reader.read(righe[i]);
         } catch (const std::runtime_error& error) {
             // Conversion and range errors learn where they happened.
             throw GcodeError(fileName + ":" + std::to_string(i + 1) + ": " + error.what());
         }
     }
-    refuseUnknownSlicer(reader, named.has_value(), fileName);
+    refuseUnknownSlicer(reader, named.has_value(), righe, fileName);
     return std::move(reader).finish(std::move(righe));
 }
 
