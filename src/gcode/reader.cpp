@@ -30,7 +30,7 @@ class ToolpathReader {
         const DialectLine meaning = classifyLine(dialect_, line);
         switch (meaning.kind) {
             case LineKind::layerStart:
-                // The rest of a layer line is its number: no tool, move or marker.
+                // A layer start is nothing else: no tool, move or marker.
                 startLayer(numbering_.number(meaning));
                 break;
             case LineKind::toolChange:
@@ -134,15 +134,15 @@ void refuseBinary(const GcodeText& righe, const std::string& fileName) {
                      ": the line holds a NUL byte: this is not a text G-code file");
 }
 
-// A file that prints but that no header names and that has no Cura layer
-// line comes from a slicer whose layers Velmira cannot find: read as Cura's,
-// all of it would be one layer. A file that prints nothing has no layers to
-// lose and loads.
-// Only such files are searched for their first printing move: the load of
-// every other file is spared the test.
-void refuseUnknownSlicer(const ToolpathReader& reader, bool named, const GcodeText& righe,
-                         const std::string& fileName) {
-    if (named || reader.layerStarted()) return;
+// A file that prints but has no layer start comes from a slicer, or a
+// printer profile, whose layer marks Velmira does not know (OrcaSlicer marks
+// those of Bambu printers otherwise): all of it would be one layer. A file
+// that prints nothing has no layers to lose and loads, and so does a Cura
+// file, as it always did. Only such files are searched for a printing move,
+// so that other loads are spared the test.
+void refuseUnknownLayers(const ToolpathReader& reader, std::optional<SlicerDialect> named,
+                         const GcodeText& righe, const std::string& fileName) {
+    if (named == SlicerDialect::cura || reader.layerStarted()) return;
     std::size_t i = 0;
     for (; i < righe.size(); ++i) {
         // Every line converted once already.
@@ -175,7 +175,7 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
             throw GcodeError(fileName + ":" + std::to_string(i + 1) + ": " + error.what());
         }
     }
-    refuseUnknownSlicer(reader, named.has_value(), righe, fileName);
+    refuseUnknownLayers(reader, named, righe, fileName);
     return std::move(reader).finish(std::move(righe));
 }
 

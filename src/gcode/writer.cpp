@@ -66,9 +66,9 @@ class MixingCopy {
         }
 
         out_.line(commentOut ? ";" : "", line);
-        // Slicers move to a layer's height before its layer line, so the
-        // next height move may come only at the end of the layer: the mix has
-        // to follow the layer line itself.
+        // Cura moves to a layer's height before its layer line, so the next
+        // height move may come only at the end of the layer: the mix has to
+        // follow the layer start itself.
         if (layerMixChosen) mixBlock(currentMix());
 
         // A commented move is no move; neither is anything before the first layer.
