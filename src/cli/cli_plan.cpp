@@ -10,11 +10,13 @@ const std::string_view kUsage =
                          [-o OUTPUT | --in-place] [--save-recipe FILE]
                          [--firmware marlin|reprap]
 
-Recolours Cura G-code for a mixing hotend that blends three filaments. Each
+Recolours the G-code of Cura, PrusaSlicer, SuperSlicer, OrcaSlicer,
+Simplify3D or ideaMaker for a mixing hotend that blends three filaments. Each
 colouring is applied in the order given, as the window's "Aggiungi" does;
 -o then writes a copy with M163/M164 mixing commands.
 
-  --info        print {"lines":N,"points":N,"last_layer":L,"extruders":1|2}
+  --info        print {"lines":N,"points":N,"last_layer":L,"extruders":1|2,
+                "dialect":"cura"|"prusaslicer"|"simplify3d"|"ideamaker"}
   --solid       give TOOL one mix on layers FROM to TO
   --gradient    move TOOL from the first mix to the second, starting on
                 layer FROM; the second mix is reached just past TO

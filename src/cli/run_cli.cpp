@@ -5,6 +5,7 @@
 #include "cli/cli_plan.h"
 #include "cli/planned_operations.h"
 #include "cli/usage_error.h"
+#include "gcode/dialect.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "operations/operation_list.h"
@@ -17,7 +18,8 @@ std::string infoJson(const Toolpath& toolpath) {
     return R"({"lines":)" + std::to_string(toolpath.righe_gcode.size()) + R"(,"points":)" +
            std::to_string(toolpath.punti.size()) + R"(,"last_layer":)" +
            std::to_string(toolpath.ultimo_layer) + R"(,"extruders":)" +
-           std::to_string(toolpath.num_estrusori) + "}";
+           std::to_string(toolpath.num_estrusori) + R"(,"dialect":")" +
+           std::string(dialectName(toolpath.dialect)) + "\"}";
 }
 
 void runPlan(const CliPlan& plan, std::ostream& out, std::ostream& err) {

@@ -136,6 +136,9 @@ std::optional<MoveLine> readMove(std::string_view line) {
             case 'Z':
                 coordinate = &move.Z;
                 break;
+            case 'E':
+                move.extrudes = true;
+                break;
             default:
                 break;
         }

@@ -8,7 +8,8 @@ namespace velmira {
 // The coordinates a G0 or G1 line moves to. A coordinate the line does not
 // give is empty: the machine keeps its previous value.
 struct MoveLine {
-    bool travel = false;  // G0: the nozzle moves without printing
+    bool travel = false;    // G0: the nozzle moves without printing
+    bool extrudes = false;  // the line has an E word, even a bare letter
     std::optional<float> X;
     std::optional<float> Y;
     std::optional<float> Z;
@@ -19,7 +20,7 @@ struct MoveLine {
 // gives nothing. A coordinate word is X, Y or Z followed by a decimal number
 // with "." or "," as separator; integers count, a bare letter is no word,
 // and of a letter given twice the last wins. A malformed number ("X12.5mm")
-// throws ConversionError naming its text.
+// throws ConversionError naming its text. An E word is only noted.
 std::optional<MoveLine> readMove(std::string_view line);
 
 }  // namespace velmira

@@ -6,29 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "gcode/layer_line.h"
+#include "gcode/dialect.h"
 #include "gcode/move_words.h"
 #include "gcode/whole_file.h"
 
 namespace velmira {
 namespace {
-
-// Region comments decide whether the moves that follow are collected:
-// the toolpath holds the outer walls and the skins only.
-struct RegionMarker {
-    std::string_view line;
-    bool collecting;
-};
-
-constexpr RegionMarker kRegionMarkers[] = {
-    {";TYPE:WALL-INNER", false},
-    {";TYPE:WALL-OUTER", true},
-    {";TYPE:SKIN", true},
-    {";TYPE:SKIRT", false},
-    {";TYPE:FILL", false},
-    {";TYPE:SUPPORT", false},
-    {";RAFT", false},
-};
 
 // One load: the toolpath being built and the machine state the lines so far left.
 class ToolpathReader {
@@ -37,28 +20,36 @@ class ToolpathReader {
     // regrowth; pages that no point reaches are never touched, so a loose
     // bound costs address space only. A tighter one would cost a pass over
     // every line.
-    explicit ToolpathReader(std::size_t maxPoints) {
+    ToolpathReader(std::size_t maxPoints, SlicerDialect dialect) : dialect_(dialect) {
         toolpath_.num_estrusori = 1;
+        toolpath_.dialect = dialect;
         toolpath_.punti.reserve(maxPoints);
     }
 
     void read(std::string_view line) {
-        if (isLayerLine(line)) {
-            // The rest of a layer line is its number: no tool, move or marker.
-            startLayer(layerNumber(line));
-        } else if (line == "T0") {
-            tool_ = 0;
-            colour_ = base_rosso;
-        } else if (line == "T1") {
-            tool_ = 1;
-            colour_ = base_giallo;
-            toolpath_.num_estrusori = 2;
-        } else if (const std::optional<MoveLine> move = readMove(line)) {
-            this->move(*move);
-        } else {
-            regionMarker(line);
+        const DialectLine meaning = classifyLine(dialect_, line);
+        switch (meaning.kind) {
+            case LineKind::layerStart:
+                // A layer start is nothing else: no tool, move or marker.
+                startLayer(numbering_.number(meaning));
+                break;
+            case LineKind::toolChange:
+                tool_ = meaning.tool;
+                colour_ = colore_iniziale(tool_);
+                if (tool_ == 1) toolpath_.num_estrusori = 2;
+                break;
+            case LineKind::region:
+                collecting_ = meaning.collecting;
+                // The region starts where the nozzle is now: no segment leads into it.
+                if (meaning.startsAtNozzle) addPoint(x_, y_, layer_, true);
+                break;
+            case LineKind::other:
+                if (const std::optional<MoveLine> move = readMove(line)) this->move(*move);
+                break;
         }
     }
+
+    bool layerStarted() const { return layerStarted_; }
 
     Toolpath finish(GcodeText righe) && {
         // A file whose layers are all negative (raft only) closes as if its
@@ -79,6 +70,7 @@ class ToolpathReader {
                              " is out of range (at most " + std::to_string(kMaxLayerNumber) + ")");
         }
         layer_ = number;
+        layerStarted_ = true;
         // Raft layers are negative; they share the index of layer 0.
         if (number < 0) return;
         toolpath_.inizio_layer.resize(static_cast<std::size_t>(number) + 1);
@@ -89,22 +81,15 @@ class ToolpathReader {
         x_ = move.X.value_or(x_);
         y_ = move.Y.value_or(y_);
         z_ = move.Z.value_or(z_);
+        const bool travel = isTravel(dialect_, move);
         // Where the first travel goes becomes the origin of the view.
-        if (move.travel && !originTaken_) {
+        if (travel && !originTaken_ &&
+            (!originNeedsLayer(dialect_) || (layerStarted_ && (move.X || move.Y)))) {
             x0_ = x_;
             y0_ = y_;
             originTaken_ = true;
         }
-        if (collecting_ && (move.X || move.Y)) addPoint(x_, y_, layer_, move.travel);
-    }
-
-    void regionMarker(std::string_view line) {
-        const auto* marker = std::find_if(std::begin(kRegionMarkers), std::end(kRegionMarkers),
-                                          [line](const RegionMarker& m) { return m.line == line; });
-        if (marker == std::end(kRegionMarkers)) return;
-        collecting_ = marker->collecting;
-        // The wall starts where the nozzle is now: no segment leads into it.
-        if (marker->line == ";TYPE:WALL-OUTER") addPoint(x_, y_, layer_, true);
+        if (collecting_ && (move.X || move.Y)) addPoint(x_, y_, layer_, travel);
     }
 
     void addPoint(float x, float y, std::int32_t layer, bool start) {
@@ -124,8 +109,11 @@ class ToolpathReader {
     // The index counts in 32 bits; leggi_gcode refuses files that could overflow it.
     std::int32_t pointCount() const { return static_cast<std::int32_t>(toolpath_.punti.size()); }
 
+    const SlicerDialect dialect_;
     Toolpath toolpath_;
+    LayerNumbering numbering_;
     std::int32_t layer_ = 0;
+    bool layerStarted_ = false;
     std::uint8_t tool_ = 0;
     coloreMYC colour_ = base_rosso;
     float x_ = 0, y_ = 0, z_ = 0;
@@ -146,6 +134,28 @@ void refuseBinary(const GcodeText& righe, const std::string& fileName) {
                      ": the line holds a NUL byte: this is not a text G-code file");
 }
 
+// A file that prints but has no layer start comes from a slicer, or a
+// printer profile, whose layer marks Velmira does not know (OrcaSlicer marks
+// those of Bambu printers otherwise): all of it would be one layer. A file
+// that prints nothing has no layers to lose and loads, and so does a Cura
+// file, as it always did. Only such files are searched for a printing move,
+// so that other loads are spared the test.
+void refuseUnknownLayers(const ToolpathReader& reader, std::optional<SlicerDialect> named,
+                         const GcodeText& righe, const std::string& fileName) {
+    if (named == SlicerDialect::cura || reader.layerStarted()) return;
+    std::size_t i = 0;
+    for (; i < righe.size(); ++i) {
+        // Every line converted once already.
+        const std::optional<MoveLine> move = readMove(righe[i]);
+        if (move && move->extrudes && (move->X || move->Y)) break;
+    }
+    if (i == righe.size()) return;
+    throw GcodeError(fileName + ":" + std::to_string(i + 1) +
+                     ": this move prints, but the file has no layer marks Velmira knows: it reads "
+                     "G-code from " +
+                     std::string(kSlicersRead));
+}
+
 }  // namespace
 
 Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
@@ -155,7 +165,8 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
     if (pointBound > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         throw GcodeError(fileName + ": too many lines for one toolpath");
     }
-    ToolpathReader reader(pointBound);
+    const std::optional<SlicerDialect> named = headerDialect(righe);
+    ToolpathReader reader(pointBound, named.value_or(SlicerDialect::cura));
     for (std::size_t i = 0; i < righe.size(); ++i) {
         try {
             reader.read(righe[i]);
@@ -164,6 +175,7 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
             throw GcodeError(fileName + ":" + std::to_string(i + 1) + ": " + error.what());
         }
     }
+    refuseUnknownLayers(reader, named, righe, fileName);
     return std::move(reader).finish(std::move(righe));
 }
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gcode/dialect.h"
 #include "gcode/height_change.h"
-#include "gcode/layer_line.h"
 #include "gcode/layer_table.h"
 #include "gcode/move_words.h"
 #include "gcode/replacing_file.h"
@@ -42,32 +42,37 @@ class ChunkedLines {
 class MixingCopy {
   public:
     MixingCopy(const Toolpath& toolpath, std::ostream& out, Firmware firmware)
-        : table_(tabella_layer(toolpath)), out_(out), firmware_(firmware) {}
+        : dialect_(toolpath.dialect),
+          table_(tabella_layer(toolpath)),
+          out_(out),
+          firmware_(firmware) {}
 
     void copy(std::string_view line) {
-        const bool layerMixChosen = isLayerLine(line) && enterLayer(layerNumber(line));
+        const DialectLine meaning = classifyLine(dialect_, line);
+        const bool layerMixChosen =
+            meaning.kind == LineKind::layerStart && enterLayer(numbering_.number(meaning));
 
-        const bool toolLine = line == "T0" || line == "T1";
+        const bool toolLine = meaning.kind == LineKind::toolChange;
         // From the first layer on, tool changes are left to the mixes: the
         // line is kept as a comment behind the mix of the new tool.
         const bool commentOut = toolLine && layer_ >= 0;
         if (toolLine) {
-            tool_ = line == "T0" ? 0 : 1;
+            tool_ = meaning.tool;
             // A header count can name a layer past the table; it reads the last entry.
             const std::size_t entry =
                 std::min(static_cast<std::size_t>(lastLayer_), table_.size() - 1);
             mix_ = mixOfTool(table_[entry], tool_);
             if (commentOut) mixBlock(currentMix());
         }
-        if (line.find("RAFT") != std::string_view::npos) {
+        if (isRaftLine(dialect_, line)) {
             mix_ = mixOfTool(table_[0], tool_);
             mixBlock(currentMix());
         }
 
         out_.line(commentOut ? ";" : "", line);
-        // Slicers move to a layer's height before its layer line, so the
-        // next height move may come only at the end of the layer: the mix has
-        // to follow the layer line itself.
+        // Cura moves to a layer's height before its layer line, so the next
+        // height move may come only at the end of the layer: the mix has to
+        // follow the layer start itself.
         if (layerMixChosen) mixBlock(currentMix());
 
         // A commented move is no move; neither is anything before the first layer.
@@ -93,7 +98,7 @@ class MixingCopy {
         if (line.find('Z') == std::string_view::npos) return;
         const std::optional<MoveLine> move = readMove(line);
         if (!move || !move->Z) return;
-        if (move->travel) {
+        if (isTravel(dialect_, *move)) {
             travelHeight_ = *move->Z;
             mixBlock(currentMix());
         } else if (*move->Z != travelHeight_) {
@@ -120,11 +125,13 @@ class MixingCopy {
         out_.line("M164 S0");
     }
 
+    const SlicerDialect dialect_;
     const std::vector<ordine_layer> table_;
     ChunkedLines out_;
     const Firmware firmware_;
     std::array<std::string, 2> reprapRatios_{*reprapRatios(colore_iniziale(0)),
                                              *reprapRatios(colore_iniziale(1))};
+    LayerNumbering numbering_;
     std::int32_t layer_ = -1;     // of the latest layer line; negative until the first
     std::int32_t lastLayer_ = 0;  // of the latest layer line that was not a raft layer
     std::uint8_t tool_ = 0;

@@ -5,6 +5,7 @@
 
 #include "model/gcode_text.h"
 #include "model/records.h"
+#include "model/slicer_dialect.h"
 
 namespace velmira {
 
@@ -14,8 +15,9 @@ struct Toolpath {
     std::vector<Punto> punti;                // in file order, ending with the closing point
     GcodeText righe_gcode;                   // every line of the file, byte for byte
     std::vector<std::int32_t> inizio_layer;  // first point of each layer 0..L, then the point count
-    std::int32_t ultimo_layer = 0;           // L: the number of the file's last ";LAYER" line
+    std::int32_t ultimo_layer = 0;           // L: the number of the file's last layer start
     std::uint8_t num_estrusori = 0;          // 2 when the file has a "T1" line, else 1
+    SlicerDialect dialect = SlicerDialect::cura;  // how the file marks its layers
 };
 
 // Everything the window works on besides its controls.

@@ -29,6 +29,7 @@ struct InfoCase {
     std::string lines;
     std::string lastLayer;
     std::string extruders;
+    std::string dialect;
 
     friend void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.file; }
 };
@@ -44,12 +45,17 @@ TEST_P(CliInfo, PrintsOneLineOfJson) {
     const std::string points = std::to_string(carica_gcode(file).punti.size());
     EXPECT_EQ(result.out, R"({"lines":)" + c.lines + R"(,"points":)" + points +
                               R"(,"last_layer":)" + c.lastLayer + R"(,"extruders":)" + c.extruders +
-                              "}\n");
+                              R"(,"dialect":")" + c.dialect + "\"}\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, CliInfo,
-                         testing::Values(InfoCase{"vase.gcode", "44348", "159", "1"},
-                                         InfoCase{"dual.gcode", "19599", "59", "2"}));
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CliInfo,
+    testing::Values(InfoCase{"vase.gcode", "44348", "159", "1", "cura"},
+                    InfoCase{"dual.gcode", "19599", "59", "2", "cura"},
+                    // 40 layer changes
+                    InfoCase{"prusa_vase.gcode", "9224", "39", "1", "prusaslicer"},
+                    InfoCase{"simplify3d.gcode", "702", "14", "1", "simplify3d"},
+                    InfoCase{"ideamaker.gcode", "701", "14", "2", "ideamaker"}));
 
 // Each colouring must be the window's Add with the editor set as the
 // command line says; the file written is compared with that Add's save.

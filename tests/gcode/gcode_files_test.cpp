@@ -62,6 +62,8 @@ struct FixtureCase {
     std::size_t lines;
     std::int32_t lastLayer;
     std::uint8_t extruders;
+    std::string layerMark = ";LAYER";  // what the slicer's layer starts hold
+    std::size_t minPoints = 1000;
 };
 
 class FixtureTest : public testing::TestWithParam<FixtureCase> {};
@@ -76,7 +78,7 @@ TEST_P(FixtureTest, LoadsEveryLineAndIndexesEveryLayer) {
     const std::vector<std::int32_t>& index = toolpath.inizio_layer;
     ASSERT_EQ(index.size(), static_cast<std::size_t>(c.lastLayer) + 2);
     ASSERT_EQ(index.back(), static_cast<std::int32_t>(toolpath.punti.size()));
-    EXPECT_GT(toolpath.punti.size(), 1000u);
+    EXPECT_GT(toolpath.punti.size(), c.minPoints);
     // Raft points come before layer 0; then each layer's points sit in its span.
     for (std::int32_t i = 0; i < index[0]; ++i) EXPECT_LT(toolpath.punti[i].Layer, 0) << i;
     for (std::int32_t layer = 0; layer <= c.lastLayer; ++layer) {
@@ -109,7 +111,7 @@ TEST_P(FixtureTest, SavesEveryLineInOrderBetweenMixBlocks) {
             continue;
         }
         ASSERT_LT(i, input.size()) << "output line " << j + 1 << " is extra: " << output[j];
-        layerSeen = layerSeen || input[i].find(";LAYER") != std::string::npos;
+        layerSeen = layerSeen || input[i].find(GetParam().layerMark) != std::string::npos;
         const bool toolLine = input[i] == "T0" || input[i] == "T1";
         // Tool changes reach the printer only before the first layer.
         const std::string expected = toolLine && layerSeen ? ";" + input[i] : input[i];
@@ -121,13 +123,17 @@ TEST_P(FixtureTest, SavesEveryLineInOrderBetweenMixBlocks) {
     expectSameToolpath(carica_gcode(folder / "out.gcode"), toolpath);
 }
 
-INSTANTIATE_TEST_SUITE_P(SlicerFiles, FixtureTest,
-                         testing::Values(FixtureCase{"vase.gcode", 44348, 159, 1},
-                                         FixtureCase{"raft.gcode", 7265, 29, 1},
-                                         FixtureCase{"dual.gcode", 19599, 59, 2}),
-                         [](const auto& info) {
-                             return info.param.file.substr(0, info.param.file.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    SlicerFiles, FixtureTest,
+    testing::Values(FixtureCase{"vase.gcode", 44348, 159, 1},
+                    FixtureCase{"raft.gcode", 7265, 29, 1}, FixtureCase{"dual.gcode", 19599, 59, 2},
+                    FixtureCase{"prusa_vase.gcode", 9224, 39, 1},
+                    FixtureCase{"prusa_block.gcode", 2184, 19, 1, ";LAYER", 800},
+                    FixtureCase{"prusa_spiral.gcode", 2935, 39, 1},
+                    FixtureCase{"prusa_dual.gcode", 2213, 19, 2, ";LAYER", 800},
+                    FixtureCase{"simplify3d.gcode", 702, 14, 1, "; layer ", 200},
+                    FixtureCase{"ideamaker.gcode", 701, 14, 2, ";LAYER", 200}),
+    [](const auto& info) { return info.param.file.substr(0, info.param.file.find('.')); });
 
 TEST(LoadFileTest, NamesTheFileAndTheReason) {
     ScratchFolder folder;

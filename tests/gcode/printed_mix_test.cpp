@@ -28,13 +28,14 @@ coloreMYC asExtruded(const coloreMYC& mix) {
     return {clamped.M / sum * 100, clamped.Y / sum * 100, clamped.C / sum * 100};
 }
 
-// The height-change mix moves at most two points of a share.
+// Compared as extruded, in the wanted mix's own points (a gradient step may
+// add up to 99): the height-change mix moves at most two of them.
 bool closeTo(const coloreMYC& printed, const coloreMYC& wanted) {
-    constexpr double kTolerance = 2.0001;
+    const double tolerance = 2.0001 / (wanted.M + wanted.Y + wanted.C) * 100;
     const coloreMYC a = asExtruded(printed);
     const coloreMYC b = asExtruded(wanted);
-    return std::abs(a.M - b.M) <= kTolerance && std::abs(a.Y - b.Y) <= kTolerance &&
-           std::abs(a.C - b.C) <= kTolerance;
+    return std::abs(a.M - b.M) <= tolerance && std::abs(a.Y - b.Y) <= tolerance &&
+           std::abs(a.C - b.C) <= tolerance;
 }
 
 // RepRapFirmware does not scale: the ratios of every mix line must add up to 1.
@@ -59,6 +60,7 @@ struct PrintedMixCase {
     std::string name;
     std::string file;
     std::function<void(WorkingState&)> colour;
+    SlicerDialect dialect = SlicerDialect::cura;  // how the walk counts the file's layers
 
     friend void PrintTo(const PrintedMixCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -79,7 +81,7 @@ TEST_P(PrintedMixTest, EveryLayerPrintsInItsOwnMix) {
 
     std::set<std::int32_t> layersChecked;
     std::size_t wrong = 0;
-    for (const PrintedMove& move : printedMoves(copy.str())) {
+    for (const PrintedMove& move : printedMoves(copy.str(), c.dialect)) {
         if (!move.layer || *move.layer < 0) continue;  // the header and the raft
         const coloreMYC wanted = mixOfTool(table.at(*move.layer), move.tool);
         layersChecked.insert(*move.layer);
@@ -127,7 +129,47 @@ INSTANTIATE_TEST_SUITE_P(
                                solid(s, 0, {0, 0, 100}, 5, 10);
                                gradient(s, 1, {100, 0, 0}, {0, 0, 100}, 0, 59);
                                solid(s, 1, {20, 60, 20}, 30, 35);
-                           }}),
+                           }},
+            // PrusaSlicer moves to a layer's height after its layer
+            // change, with a G1 that travels.
+            PrintedMixCase{"PrusaSlicerVase", "prusa_vase.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 5, 10);
+                               gradient(s, 0, {100, 0, 0}, {0, 30, 70}, 15, 35);
+                           },
+                           SlicerDialect::prusaSlicer},
+            PrintedMixCase{"PrusaSlicerBlock", "prusa_block.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 0, 3);
+                               gradient(s, 0, {0, 100, 0}, {50, 0, 50}, 4, 19);
+                           },
+                           SlicerDialect::prusaSlicer},
+            // Every move of a spiral rises: each is a height change.
+            PrintedMixCase{"PrusaSlicerSpiral", "prusa_spiral.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 5, 10);
+                               gradient(s, 0, {100, 0, 0}, {0, 30, 70}, 12, 39);
+                           },
+                           SlicerDialect::prusaSlicer},
+            PrintedMixCase{"PrusaSlicerBothTools", "prusa_dual.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 2, 6);
+                               gradient(s, 1, {100, 0, 0}, {0, 0, 100}, 0, 19);
+                               solid(s, 1, {20, 60, 20}, 10, 12);
+                           },
+                           SlicerDialect::prusaSlicer},
+            PrintedMixCase{"Simplify3D", "simplify3d.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 0, 4);
+                               gradient(s, 0, {0, 100, 0}, {50, 0, 50}, 5, 14);
+                           },
+                           SlicerDialect::simplify3d},
+            PrintedMixCase{"IdeaMakerBothTools", "ideamaker.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 2, 6);
+                               gradient(s, 1, {100, 0, 0}, {0, 0, 100}, 0, 14);
+                           },
+                           SlicerDialect::ideaMaker}),
         testing::Values(Firmware::marlin, Firmware::reprap)),
     [](const auto& info) {
         const bool marlin = std::get<Firmware>(info.param) == Firmware::marlin;

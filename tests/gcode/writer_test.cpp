@@ -172,15 +172,17 @@ struct CopyCase {
     std::string name;
     std::string input;
     Lines output;  // each mix block as "mix <S0> <S1> <S2>"
+    SlicerDialect dialect = SlicerDialect::cura;
 };
 
 class CopyRuleTest : public testing::TestWithParam<CopyCase> {};
 
 // Table entry 0: T0 60, 30, 10 and T1 0, 0, 100; entries 1 to 3: T0 20, 20, 60 and T1 0, 0, 100.
 TEST_P(CopyRuleTest, CopiesEveryLineWithItsMixBlocks) {
-    const Toolpath toolpath = toolpathOfLines(
+    Toolpath toolpath = toolpathOfLines(
         GetParam().input,
         {pointOf(0, 0, {60, 30, 10}), pointOf(0, 1, {0, 0, 100}), pointOf(1, 0, {20, 20, 60})}, 2);
+    toolpath.dialect = GetParam().dialect;
     EXPECT_EQ(withMixesCollapsed(writtenLines(toolpath)), GetParam().output);
 }
 
@@ -216,7 +218,27 @@ INSTANTIATE_TEST_SUITE_P(
             "NoMixChosenYet",
             ";LAYER_COUNT:80\nG0 Z0.3\nG1 Z0.4\n",
             {";LAYER_COUNT:80", "G0 Z0.3", "mix 1.0 0.0 0.0", "G1 Z0.4", "mix 0.98 0.01 0.01"}},
-        CopyCase{"LineBytesKept", "G1 X1 ;\xe8\x01\r\r\n\n", {"G1 X1 ;\xe8\x01\r", ""}}),
+        CopyCase{"LineBytesKept", "G1 X1 ;\xe8\x01\r\r\n\n", {"G1 X1 ;\xe8\x01\r", ""}},
+        // Layer changes are counted; the G1 to the new height travels, so it
+        // keeps the layer's mix. Other slicers' lines are plain comments.
+        CopyCase{"PrusaSlicerLayerChanges",
+                 ";LAYER_CHANGE\n;Z:0.2\nG1 Z.2 F7800\nG1 X5 Z0.3 E1\n;LAYER:0\n;RAFT\n"
+                 ";LAYER_CHANGE\nT1\n",
+                 {";LAYER_CHANGE", "mix 0.6 0.3 0.1", ";Z:0.2", "G1 Z.2 F7800", "mix 0.6 0.3 0.1",
+                  "G1 X5 Z0.3 E1", "mix 0.59 0.29 0.12", ";LAYER:0", ";RAFT", ";LAYER_CHANGE",
+                  "mix 0.2 0.2 0.6", "mix 0.0 0.0 1.0", ";T1"},
+                 SlicerDialect::prusaSlicer},
+        CopyCase{"Simplify3DLayers",
+                 "; layer 1, Z = 0.2\nG1 Z0.2 F1000\n; layer end\n; layer 2, Z = 0.4\nT1\n",
+                 {"; layer 1, Z = 0.2", "mix 0.6 0.3 0.1", "G1 Z0.2 F1000", "mix 0.6 0.3 0.1",
+                  "; layer end", "; layer 2, Z = 0.4", "mix 0.2 0.2 0.6", "mix 0.0 0.0 1.0", ";T1"},
+                 SlicerDialect::simplify3d},
+        // ideaMaker travels with G0 only, and its raft layers are numbered ones.
+        CopyCase{"IdeaMakerLayers",
+                 ";LAYER:0\n;TYPE:RAFT\nG0 Z0.3\n;LAYER:1\nG1 Z0.5\n",
+                 {";LAYER:0", "mix 0.6 0.3 0.1", ";TYPE:RAFT", "G0 Z0.3", "mix 0.6 0.3 0.1",
+                  ";LAYER:1", "mix 0.2 0.2 0.6", "G1 Z0.5", "mix 0.22 0.19 0.59"},
+                 SlicerDialect::ideaMaker}),
     [](const auto& info) { return info.param.name; });
 
 // Separators for a locale that writes decimal commas.

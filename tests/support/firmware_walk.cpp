@@ -51,9 +51,30 @@ std::optional<coloreMYC> ratiosOf(std::string_view text) {
     return coloreMYC{ratios[0], ratios[1], ratios[2]};
 }
 
+// The layer a line starts, if it starts one; `layer` is the latest.
+std::optional<std::int32_t> layerStartedBy(std::string_view line, SlicerDialect dialect,
+                                           std::optional<std::int32_t> layer) {
+    switch (dialect) {
+        case SlicerDialect::cura:
+        case SlicerDialect::ideaMaker:
+            if (line.starts_with(";LAYER:")) return numberOf<std::int32_t>(line.substr(7));
+            break;
+        case SlicerDialect::prusaSlicer:
+            if (line == ";LAYER_CHANGE") return layer ? *layer + 1 : 0;
+            break;
+        case SlicerDialect::simplify3d:
+            if (line.starts_with("; layer ") && line != "; layer end") {
+                const std::string_view number = line.substr(8, line.find(',') - 8);
+                if (const auto n = numberOf<std::int32_t>(number)) return *n - 1;
+            }
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::vector<PrintedMove> printedMoves(std::string_view copy) {
+std::vector<PrintedMove> printedMoves(std::string_view copy, SlicerDialect dialect) {
     std::vector<PrintedMove> moves;
     std::optional<std::int32_t> layer;
     std::uint8_t tool = 0;
@@ -69,8 +90,8 @@ std::vector<PrintedMove> printedMoves(std::string_view copy) {
         ++number;
         if (line.ends_with('\r')) line.remove_suffix(1);
 
-        if (line.starts_with(";LAYER:")) {
-            if (const auto n = numberOf<std::int32_t>(line.substr(7))) layer = n;
+        if (const auto started = layerStartedBy(line, dialect, layer)) {
+            layer = started;
             continue;
         }
         if (line == "T0" || line == ";T0") tool = 0;

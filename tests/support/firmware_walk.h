@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "model/records.h"
+#include "model/slicer_dialect.h"
 
 namespace velmira {
 
 // A printing move as a mixing firmware runs it.
 struct PrintedMove {
     std::size_t line;                   // from 1, in the copy
-    std::optional<std::int32_t> layer;  // of the latest ";LAYER:n"
+    std::optional<std::int32_t> layer;  // of the latest layer start
     std::uint8_t tool;                  // of the latest T0/T1 line, commented or not
     std::optional<coloreMYC> mix;       // in percent; none before the first mix is set
 };
@@ -21,7 +22,11 @@ struct PrintedMove {
 // Walks a written copy the way the printer does. Marlin: "M163 S0..S2
 // P<weight>" stage the weights and "M164 S0" makes them the active mix.
 // RepRapFirmware: "M567 P0 E<a>:<b>:<c>" sets the active mix. Every G1 with
-// X or Y and an E word is a printing move.
-std::vector<PrintedMove> printedMoves(std::string_view copy);
+// X or Y and an E word is a printing move. Layers are numbered as the slicer
+// of `dialect` means them: Cura's and ideaMaker's ";LAYER:n" is layer n,
+// PrusaSlicer's ";LAYER_CHANGE" the next of a count from 0, Simplify3D's
+// "; layer N, Z = z" layer N - 1.
+std::vector<PrintedMove> printedMoves(std::string_view copy,
+                                      SlicerDialect dialect = SlicerDialect::cura);
 
 }  // namespace velmira

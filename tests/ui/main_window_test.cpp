@@ -171,6 +171,11 @@ void MainWindowTest::loadSpansTheFileAndItsTools_data() {
     QTest::newRow("two tools") << "dual.gcode" << QStringList{"Estrusore 1", "Estrusore 2"}
                                << QStringList{"E0", "E1"};
     QTest::newRow("one tool") << "raft.gcode" << QStringList{"Estrusore 1"} << QStringList{"E0"};
+    QTest::newRow("PrusaSlicer, two tools")
+        << "prusa_dual.gcode" << QStringList{"Estrusore 1", "Estrusore 2"}
+        << QStringList{"E0", "E1"};
+    QTest::newRow("PrusaSlicer vase")
+        << "prusa_vase.gcode" << QStringList{"Estrusore 1"} << QStringList{"E0"};
 }
 
 void MainWindowTest::loadSpansTheFileAndItsTools() {
