@@ -13,7 +13,7 @@ const std::string_view kUsage =
 Recolours the G-code of Cura, PrusaSlicer, SuperSlicer, OrcaSlicer,
 Simplify3D or ideaMaker for a mixing hotend that blends three filaments. Each
 colouring is applied in the order given, as the window's "Aggiungi" does;
--o then writes a copy with M163/M164 mixing commands.
+-o then writes a copy with the printer's mixing commands.
 
   --info        print {"lines":N,"points":N,"last_layer":L,"extruders":1|2,
                 "dialect":"cura"|"prusaslicer"|"simplify3d"|"ideamaker"}
