@@ -59,10 +59,7 @@ class ColouringParser {
 
     // The range is kept as typed, for a recipe saved from this command line.
     void range(std::string_view text) {
-        colouring_.range = std::string(text);
-        const LayerRange layers = checked([text] { return readLayerRange(text); });
-        colouring_.da = layers.da;
-        colouring_.A = layers.A;
+        checked([this, text] { readRange(text, colouring_); });
     }
 
     void tool(std::string_view text) {

@@ -1,23 +1,44 @@
 #include "cli/planned_operations.h"
 
 #include "cli/usage_error.h"
+#include "operations/layers_at_heights.h"
 #include "operations/recipe_file.h"
 #include "operations/recipe_records.h"
 
 namespace velmira {
 namespace {
 
-// The window would cut the range to the file quietly; on the command line a
-// range past the end is more likely a wrong file or a typo.
-void checkFits(const Colouring& colouring, const Toolpath& toolpath, const std::string& fileName) {
-    if (colouring.A > toolpath.ultimo_layer) {
-        throw UsageError(colouring.argument + ": layer " + std::to_string(colouring.A) +
+// The layers the colouring paints on the file. The window would cut a range
+// to the file quietly; on the command line a range past the end is more
+// likely a wrong file or a typo.
+LayerRange fittedLayers(const Colouring& colouring, const Toolpath& toolpath,
+                        const std::string& fileName) {
+    LayerRange layers;
+    try {
+        layers = layersOn(colouring, toolpath);
+    } catch (const NoLayerAtHeights& error) {
+        throw UsageError(colouring.argument + ": " + error.what());
+    }
+    if (layers.A > toolpath.ultimo_layer) {
+        throw UsageError(colouring.argument + ": layer " + std::to_string(layers.A) +
                          " is past the last layer of " + fileName + ", " +
                          std::to_string(toolpath.ultimo_layer));
     }
     if (colouring.tool >= toolpath.num_estrusori) {
         throw UsageError(colouring.argument + ": " + fileName +
                          " has no T1 line, so it prints with T0 only");
+    }
+    return layers;
+}
+
+// Millimetres that pick no layer do not fit the file, wherever they are written.
+Lista_operazioni recipeRecords(OperationRecorder& recorder, const Recipe& recipe,
+                               const Toolpath& toolpath, const std::string& recipeName,
+                               std::vector<std::string>& warnings) {
+    try {
+        return recorder.recordRecipe(recipe, toolpath, recipeName, warnings);
+    } catch (const NoLayerAtHeights& error) {
+        throw UsageError(error.what());
     }
 }
 
@@ -30,8 +51,8 @@ PlannedOperations planOperations(const std::vector<OperationSource>& sources,
     OperationRecorder recorder;
     for (const OperationSource& source : sources) {
         if (const auto* colouring = std::get_if<Colouring>(&source)) {
-            checkFits(*colouring, toolpath, fileName);
-            planned.records.push_back(recorder.record(*colouring, {colouring->da, colouring->A}));
+            planned.records.push_back(
+                recorder.record(*colouring, fittedLayers(*colouring, toolpath, fileName)));
             planned.given.push_back(*colouring);
             continue;
         }
@@ -39,7 +60,7 @@ PlannedOperations planOperations(const std::vector<OperationSource>& sources,
         const Recipe recipe = readRecipe(file);
         std::vector<std::string> cut;
         const Lista_operazioni records =
-            recorder.recordRecipe(recipe, toolpath, file.string(), cut);
+            recipeRecords(recorder, recipe, toolpath, file.string(), cut);
         for (const std::string& warning : cut)
             warnings << "velmira-cli: warning: " << warning << '\n';
         planned.records.insert(planned.records.end(), records.begin(), records.end());

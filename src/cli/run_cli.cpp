@@ -8,18 +8,27 @@
 #include "gcode/dialect.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
+#include "operations/layers_at_heights.h"
 #include "operations/operation_list.h"
 #include "operations/recipe_file.h"
 
 namespace velmira {
 namespace {
 
+// The heights of the first and last layers that print, or null when none does.
+std::string heightsJson(const Toolpath& toolpath) {
+    const std::optional<std::pair<float, float>> span = heightSpan(toolpath);
+    if (!span) return "null";
+    return "[" + heightText(span->first) + "," + heightText(span->second) + "]";
+}
+
 std::string infoJson(const Toolpath& toolpath) {
     return R"({"lines":)" + std::to_string(toolpath.righe_gcode.size()) + R"(,"points":)" +
            std::to_string(toolpath.punti.size()) + R"(,"last_layer":)" +
            std::to_string(toolpath.ultimo_layer) + R"(,"extruders":)" +
            std::to_string(toolpath.num_estrusori) + R"(,"dialect":")" +
-           std::string(dialectName(toolpath.dialect)) + "\"}";
+           std::string(dialectName(toolpath.dialect)) + R"(","height_mm":)" +
+           heightsJson(toolpath) + "}";
 }
 
 void runPlan(const CliPlan& plan, std::ostream& out, std::ostream& err) {

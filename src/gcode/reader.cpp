@@ -58,6 +58,7 @@ class ToolpathReader {
         addPoint(x_, y_, last + 1, true);
         toolpath_.inizio_layer.resize(static_cast<std::size_t>(last) + 2);
         toolpath_.inizio_layer.back() = pointCount();
+        toolpath_.layerHeights.resize(static_cast<std::size_t>(last) + 1);
         toolpath_.ultimo_layer = last;
         toolpath_.righe_gcode = std::move(righe);
         return std::move(toolpath_);
@@ -75,6 +76,8 @@ class ToolpathReader {
         if (number < 0) return;
         toolpath_.inizio_layer.resize(static_cast<std::size_t>(number) + 1);
         toolpath_.inizio_layer.back() = pointCount();
+        toolpath_.layerHeights.resize(static_cast<std::size_t>(number) + 1);
+        toolpath_.layerHeights.back().reset();
     }
 
     void move(const MoveLine& move) {
@@ -90,6 +93,15 @@ class ToolpathReader {
             originTaken_ = true;
         }
         if (collecting_ && (move.X || move.Y)) addPoint(x_, y_, layer_, travel);
+        if (!travel && move.extrudes && (move.X || move.Y)) noteHeight();
+    }
+
+    // The layer's first printing move gives its height. Raft layers and
+    // whatever prints before the first layer start have none.
+    void noteHeight() {
+        if (!layerStarted_ || layer_ < 0) return;
+        std::optional<float>& height = toolpath_.layerHeights[static_cast<std::size_t>(layer_)];
+        if (!height) height = z_;
     }
 
     void addPoint(float x, float y, std::int32_t layer, bool start) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/gcode_text.h"
@@ -18,6 +19,9 @@ struct Toolpath {
     std::int32_t ultimo_layer = 0;           // L: the number of the file's last layer start
     std::uint8_t num_estrusori = 0;          // 2 when the file has a "T1" line, else 1
     SlicerDialect dialect = SlicerDialect::cura;  // how the file marks its layers
+    // Z in mm of each layer 0..L: where its first printing move (a G1 with E
+    // and X or Y) runs. None for a layer that prints nothing.
+    std::vector<std::optional<float>> layerHeights;
 };
 
 // Everything the window works on besides its controls.

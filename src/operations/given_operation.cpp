@@ -1,6 +1,7 @@
 #include "operations/given_operation.h"
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -9,10 +10,12 @@
 namespace velmira {
 namespace {
 
-// Digits only: no sign, no blanks.
-std::optional<std::int32_t> wholeNumber(std::string_view text) {
-    std::int32_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+// The whole text as a number that starts with a digit: no sign, no blanks.
+template <typename Number, typename... Format>
+std::optional<Number> unsignedNumber(std::string_view text, Format... format) {
+    Number number{};
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), number, format...);
     const bool startsWithDigit = !text.empty() && text.front() >= '0' && text.front() <= '9';
     if (!startsWithDigit || error != std::errc{} || end != text.data() + text.size()) {
         return std::nullopt;
@@ -20,13 +23,40 @@ std::optional<std::int32_t> wholeNumber(std::string_view text) {
     return number;
 }
 
+// "2.4mm": digits with an optional "." and decimals, rounded to a single as
+// the loader rounds a Z, so that "0.3mm" picks a layer at Z0.3.
+std::optional<float> millimetres(std::string_view text) {
+    if (!text.ends_with("mm")) return std::nullopt;
+    text.remove_suffix(2);
+    const std::optional<double> value = unsignedNumber<double>(text, std::chars_format::fixed);
+    if (!value || *value > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
 }  // namespace
 
-LayerRange readLayerRange(std::string_view text) {
+void readRange(std::string_view text, GivenOperation& operation) {
     const std::size_t dash = text.find('-');
-    const std::optional<std::int32_t> da = wholeNumber(text.substr(0, dash));
+    const std::string_view from = text.substr(0, dash);
+    const std::string_view to = dash == std::string_view::npos ? "" : text.substr(dash + 1);
+    operation.range = std::string(text);
+    if (from.ends_with("mm") || to.ends_with("mm")) {
+        const std::optional<float> low = millimetres(from);
+        const std::optional<float> high = millimetres(to);
+        if (!low || !high) {
+            throw std::invalid_argument(quoted(text) +
+                                        " is not a range FROMmm-TOmm of heights in millimetres");
+        }
+        if (*low > *high) {
+            throw std::invalid_argument("the range " + std::string(text) +
+                                        " ends before it starts");
+        }
+        operation.heights = HeightRange{*low, *high};
+        return;
+    }
+    const std::optional<std::int32_t> da = unsignedNumber<std::int32_t>(from);
     const std::optional<std::int32_t> A =
-        dash == std::string_view::npos ? std::nullopt : wholeNumber(text.substr(dash + 1));
+        dash == std::string_view::npos ? std::nullopt : unsignedNumber<std::int32_t>(to);
     if (!da || !A) {
         throw std::invalid_argument(quoted(text) +
                                     " is not a layer range FROM-TO of whole numbers");
@@ -35,7 +65,9 @@ LayerRange readLayerRange(std::string_view text) {
         throw std::invalid_argument("the layer range " + std::string(text) +
                                     " ends before it starts");
     }
-    return {*da, *A};
+    operation.da = *da;
+    operation.A = *A;
+    operation.heights.reset();
 }
 
 std::string layerRangeText(std::int32_t da, std::int32_t A) {

@@ -101,10 +101,8 @@ GivenOperation operationFrom(const Json& json, const std::string& where) {
         reader.refuseOtherKeys({"type", "tool", "range", "mix"});
 
     operation.tool = reader.checked([&] { return readTool(reader.text("tool")); });
-    operation.range = reader.text("range");
-    const LayerRange layers = reader.checked([&] { return readLayerRange(operation.range); });
-    operation.da = layers.da;
-    operation.A = layers.A;
+    const std::string range = reader.text("range");
+    reader.checked([&] { readRange(range, operation); });
     operation.first = reader.mix(operation.gradient ? "from" : "mix");
     if (operation.gradient) operation.second = reader.mix("to");
     return operation;

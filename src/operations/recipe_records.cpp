@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "operations/layers_at_heights.h"
 #include "operations/recipe_file.h"
 
 namespace velmira {
@@ -40,6 +41,15 @@ Lista_operazioni OperationRecorder::recordRecipe(const Recipe& recipe, const Too
     Lista_operazioni records;
     for (std::size_t i = 0; i < recipe.size(); ++i) {
         const GivenOperation& given = recipe[i];
+        // Heights pick layers of this very file: nothing to cut.
+        if (given.heights) {
+            try {
+                records.push_back(record(given, layersOn(given, toolpath)));
+            } catch (const NoLayerAtHeights& error) {
+                throw NoLayerAtHeights(where(i) + error.what());
+            }
+            continue;
+        }
         if (given.da > last) {
             warnings.push_back(where(i) + "skipped: the layers " + given.range +
                                " lie past the file's last layer, " + std::to_string(last));
@@ -62,6 +72,7 @@ GivenOperation givenOperation(const operazione& record) {
             .range = layerRangeText(record.layer_inizio, record.Layer_fine),
             .da = record.layer_inizio,
             .A = record.Layer_fine,
+            .heights = std::nullopt,  // the window's ranges are layers
             .tool = tool,
             .first = gradient || tool == 0 ? record.Colore1 : record.colore2,
             // A solid record's other colour is the editor's, not the operation's.

@@ -20,8 +20,10 @@ class OperationRecorder {
     // The records of the recipe's operations on the file: a range past the
     // file's last layer is cut to it and one wholly past it is skipped, each
     // with a line in `warnings` (a re-sliced model may have fewer layers).
-    // Throws RecipeError, naming `recipeName` and the operation, for T1 on a
-    // file without a T1 line; then nothing is recorded.
+    // A range in millimetres takes the layers it picks. Throws RecipeError,
+    // naming `recipeName` and the operation, for T1 on a file without a T1
+    // line, and NoLayerAtHeights for millimetres that pick no layer; then
+    // nothing is recorded.
     Lista_operazioni recordRecipe(const Recipe& recipe, const Toolpath& toolpath,
                                   const std::string& recipeName,
                                   std::vector<std::string>& warnings);

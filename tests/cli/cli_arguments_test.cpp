@@ -41,6 +41,19 @@ TEST(CliArguments, KeepsColouringsInCommandLineOrderWhereverTheOptionsStand) {
     EXPECT_EQ(solid.first, (coloreMYC{12.5, 37.5, 50}));
 }
 
+// Millimetres wait for the file to pick their layers; the text is kept for a recipe.
+TEST(CliArguments, ReadsRangesInMillimetres) {
+    const CliPlan plan =
+        parseArguments({"part.gcode", "-o", "out.gcode", "--gradient",
+                        "2.4mm-10mm:T0:100,0,0:0,0,100", "--solid", "0mm-0.3mm:T0:0,0,100"});
+    ASSERT_EQ(plan.operations.size(), 2u);
+    const auto& gradient = std::get<Colouring>(plan.operations[0]);
+    EXPECT_EQ(gradient.range, "2.4mm-10mm");
+    EXPECT_EQ(gradient.heights, (HeightRange{2.4f, 10.0f}));
+    const auto& solid = std::get<Colouring>(plan.operations[1]);
+    EXPECT_EQ(solid.heights, (HeightRange{0.0f, 0.3f}));
+}
+
 TEST(CliArguments, WritesMarlinUnlessTheFirmwareIsNamed) {
     EXPECT_EQ(parseArguments({"part.gcode", "-o", "out.gcode"}).firmware, Firmware::marlin);
     EXPECT_EQ(parseArguments({"part.gcode", "--firmware", "reprap", "-o", "out.gcode"}).firmware,
@@ -205,6 +218,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "dual.gcode",
                   {"-o", "OUT", "--solid", "0-5:T0:0,0,100", "--solid", "50-60:T0:0,0,100"},
                   "--solid 50-60:T0:0,0,100: layer 60 is past the last layer of "},
+        UsageCase{"MillimetresOnOneEnd",
+                  "dual.gcode",
+                  {"-o", "OUT", "--solid", "2mm-10:T0:100,0,0"},
+                  "'2mm-10' is not a range FROMmm-TOmm of heights in millimetres"},
+        UsageCase{"MillimetresWithADecimalComma",
+                  "dual.gcode",
+                  {"-o", "OUT", "--solid", "2,4mm-10mm:T0:100,0,0"},
+                  "'2,4mm-10mm' is not a range FROMmm-TOmm"},
+        UsageCase{"ReversedMillimetres",
+                  "dual.gcode",
+                  {"-o", "OUT", "--solid", "10mm-2.4mm:T0:100,0,0"},
+                  "the range 10mm-2.4mm ends before it starts"},
+        UsageCase{"NoLayerAtThoseHeights",
+                  "dual.gcode",
+                  {"-o", "OUT", "--solid", "0-5:T0:0,0,100", "--solid", "40mm-50mm:T0:100,0,0"},
+                  "--solid 40mm-50mm:T0:100,0,0: no layer lies within 40mm-50mm: the file's "
+                  "layers lie from 0.3 to 12.1 mm"},
         UsageCase{"UnknownFirmware",
                   "dual.gcode",
                   {"-o", "OUT", "--firmware", "klipper"},

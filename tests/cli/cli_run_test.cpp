@@ -11,6 +11,7 @@
 #include "gcode/scratch_folder.h"
 #include "gcode/writer.h"
 #include "operations/operation_list.h"
+#include "support/firmware_walk.h"
 
 namespace velmira {
 namespace {
@@ -30,6 +31,7 @@ struct InfoCase {
     std::string lastLayer;
     std::string extruders;
     std::string dialect;
+    std::string heights;
 
     friend void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.file; }
 };
@@ -45,17 +47,20 @@ TEST_P(CliInfo, PrintsOneLineOfJson) {
     const std::string points = std::to_string(carica_gcode(file).punti.size());
     EXPECT_EQ(result.out, R"({"lines":)" + c.lines + R"(,"points":)" + points +
                               R"(,"last_layer":)" + c.lastLayer + R"(,"extruders":)" + c.extruders +
-                              R"(,"dialect":")" + c.dialect + "\"}\n");
+                              R"(,"dialect":")" + c.dialect + R"(","height_mm":)" + c.heights +
+                              "}\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, CliInfo,
-    testing::Values(InfoCase{"vase.gcode", "44348", "159", "1", "cura"},
-                    InfoCase{"dual.gcode", "19599", "59", "2", "cura"},
+    testing::Values(InfoCase{"vase.gcode", "44348", "159", "1", "cura", "[0.3,32.1]"},
+                    InfoCase{"dual.gcode", "19599", "59", "2", "cura", "[0.3,12.1]"},
+                    // The raft's layers have no heights of their own.
+                    InfoCase{"raft.gcode", "7265", "29", "1", "cura", "[1.66,7.24]"},
                     // 40 layer changes
-                    InfoCase{"prusa_vase.gcode", "9224", "39", "1", "prusaslicer"},
-                    InfoCase{"simplify3d.gcode", "702", "14", "1", "simplify3d"},
-                    InfoCase{"ideamaker.gcode", "701", "14", "2", "ideamaker"}));
+                    InfoCase{"prusa_vase.gcode", "9224", "39", "1", "prusaslicer", "[0.35,12.05]"},
+                    InfoCase{"simplify3d.gcode", "702", "14", "1", "simplify3d", "[0.2,3]"},
+                    InfoCase{"ideamaker.gcode", "701", "14", "2", "ideamaker", "[0.2,3]"}));
 
 // Each colouring must be the window's Add with the editor set as the
 // command line says; the file written is compared with that Add's save.
@@ -291,6 +296,54 @@ TEST(CliRecipe, CutsRangesPastTheLastLayerWithAWarning) {
                   "being 59\n");
     EXPECT_TRUE(readBytes(scratch / "out.gcode") ==
                 copyOf({"--gradient", "40-59:T1:0,0,100:100,0,0"}, scratch));
+}
+
+// A recipe in millimetres paints the same heights of a model sliced at any
+// layer height, as the printer runs the copy.
+TEST(CliRecipe, InMillimetresColoursTheSameHeightsAtAnyLayerHeight) {
+    const ScratchFolder scratch;
+    const std::string recipe = (scratch / "r.json").string();
+    writeBytes(recipe, R"({"version": 1, "operations": [
+        {"type": "solid", "tool": "T0", "range": "2mm-4mm", "mix": {"M": 0, "Y": 0, "C": 100}}]})");
+
+    for (const char* file : {"prusa_block_0.1mm.gcode", "prusa_block_0.3mm.gcode"}) {
+        const std::filesystem::path copy = scratch / "out.gcode";
+        const CliResult result =
+            runCliWith({(kFixtures / file).string(), "--recipe", recipe, "-o", copy.string()});
+        ASSERT_EQ(result.status, kExitDone) << result.err;
+        EXPECT_EQ(result.err, "");
+
+        std::size_t inside = 0;
+        std::size_t outside = 0;
+        for (const PrintedMove& move : printedMoves(readBytes(copy), SlicerDialect::prusaSlicer)) {
+            if (!move.layer) continue;
+            const bool blue = move.mix && *move.mix == coloreMYC{0, 0, 100};
+            const bool wanted = move.z >= 2 && move.z <= 4;
+            (wanted ? inside : outside) += 1;
+            ASSERT_EQ(blue, wanted) << file << " line " << move.line << " at Z" << move.z;
+        }
+        EXPECT_GT(inside, 0u) << file;
+        EXPECT_GT(outside, 0u) << file;
+    }
+}
+
+// Millimetres that pick no layer are a range that does not fit the file,
+// in a recipe as on the command line.
+TEST(CliRecipe, InMillimetresPickingNoLayerIsRefused) {
+    const ScratchFolder scratch;
+    const std::string recipe = (scratch / "r.json").string();
+    writeBytes(recipe, R"({"version": 1, "operations": [
+        {"type": "solid", "tool": "T0", "range": "0-5", "mix": {"M": 0, "Y": 0, "C": 100}},
+        {"type": "solid", "tool": "T0", "range": "20mm-30mm", "mix": {"M": 0, "Y": 0, "C": 100}}]})");
+    const CliResult result =
+        runCliWith({kDual.string(), "--recipe", recipe, "-o", (scratch / "out.gcode").string()});
+    EXPECT_EQ(result.status, kExitUsage);
+    EXPECT_NE(
+        result.err.find(recipe + ": operation 2: no layer lies within 20mm-30mm: the file's layers "
+                                 "lie from 0.3 to 12.1 mm"),
+        std::string::npos)
+        << result.err;
+    EXPECT_FALSE(std::filesystem::exists(scratch / "out.gcode"));
 }
 
 // Status 1: the message names the file, and the line where there is one.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,27 @@ TEST(ReaderTest, EmptyFileHoldsOnlyTheClosingPoint) {
     EXPECT_EQ(toolpath.inizio_layer, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(toolpath.ultimo_layer, 0);
     EXPECT_EQ(toolpath.num_estrusori, 1);
+}
+
+// A layer's height is where its first printing move runs: not a travel, a
+// retraction or a move before the layer starts, and never a raft layer's.
+TEST(ReaderTest, KeepsTheHeightOfEachLayersFirstPrintingMove) {
+    const Toolpath toolpath = load(
+        "G1 X1 Y1 E1 Z9\n"  // a prime line before the first layer
+        ";LAYER:-1\n"
+        "G1 X2 Y2 E2 Z0.2\n"
+        ";LAYER:0\n"
+        "G0 X3 Y3 Z0.3\n"
+        "G1 E3 Z0.35\n"
+        "G1 X4 Y4 E4\n"
+        "G1 X5 Y5 E5 Z0.4\n"
+        ";LAYER:1\n"
+        "G0 X6 Y6 Z0.6\n"
+        ";LAYER:2\n"
+        "G1 Z0.8\n"
+        "G1 X7 E6\n");
+    EXPECT_EQ(toolpath.layerHeights,
+              (std::vector<std::optional<float>>{0.35f, std::nullopt, 0.8f}));
 }
 
 TEST(ReaderTest, CollectsTheMovesOfOuterWallsAndSkins) {

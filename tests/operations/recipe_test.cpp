@@ -17,21 +17,22 @@ void PrintTo(const GivenOperation& o, std::ostream* os) {
 namespace {
 
 GivenOperation solid(std::uint8_t tool, const std::string& range, const coloreMYC& mix) {
-    const LayerRange layers = readLayerRange(range);
-    return {
-        .range = range, .da = layers.da, .A = layers.A, .tool = tool, .first = mix, .second = {}};
+    GivenOperation operation;
+    operation.tool = tool;
+    operation.first = mix;
+    readRange(range, operation);
+    return operation;
 }
 
 GivenOperation gradient(std::uint8_t tool, const std::string& range, const coloreMYC& from,
                         const coloreMYC& to) {
-    const LayerRange layers = readLayerRange(range);
-    return {.gradient = true,
-            .range = range,
-            .da = layers.da,
-            .A = layers.A,
-            .tool = tool,
-            .first = from,
-            .second = to};
+    GivenOperation operation;
+    operation.gradient = true;
+    operation.tool = tool;
+    operation.first = from;
+    operation.second = to;
+    readRange(range, operation);
+    return operation;
 }
 
 // The format the README documents: changing it breaks users' files.
@@ -58,7 +59,10 @@ TEST(RecipeJson, WritesTheDocumentedFormat) {
 TEST(RecipeJson, ReadsBackWhatItWrites) {
     const Recipe recipe{gradient(0, "0-59", {100.0 / 3, 200.0 / 3, 0}, {0, 0.1, 99.9}),
                         solid(1, "007-8", {12.5, 37.5, 50}),
-                        gradient(1, "4-4", {1, 0, 0}, {0, 1, 0})};
+                        gradient(1, "4-4", {1, 0, 0}, {0, 1, 0}),
+                        // Millimetres stay millimetres, to fit any re-slicing.
+                        solid(0, "2.4mm-10mm", {0, 0, 100}),
+                        gradient(1, "0.30mm-7mm", {1, 0, 0}, {0, 1, 0})};
     EXPECT_EQ(recipeFromJson(recipeJson(recipe), "r.json"), recipe);
     EXPECT_EQ(recipeFromJson(recipeJson({}), "r.json"), Recipe{});
 }

@@ -80,6 +80,7 @@ std::vector<PrintedMove> printedMoves(std::string_view copy, SlicerDialect diale
     std::uint8_t tool = 0;
     std::array<double, 3> staged{};
     std::optional<coloreMYC> active;
+    float z = 0;
 
     std::size_t number = 0;
     for (std::size_t start = 0; start < copy.size();) {
@@ -107,8 +108,10 @@ std::vector<PrintedMove> printedMoves(std::string_view copy, SlicerDialect diale
             active = coloreMYC{staged[0], staged[1], staged[2]};
         } else if (words[0] == "M567" && word(words, 'P') == "0") {
             active = ratiosOf(word(words, 'E').value_or(""));
-        } else if (words[0] == "G1" && (word(words, 'X') || word(words, 'Y')) && word(words, 'E')) {
-            moves.push_back({number, layer, tool, active});
+        } else if (words[0] == "G0" || words[0] == "G1") {
+            if (const auto height = word(words, 'Z')) z = numberOf<float>(*height).value_or(z);
+            if (words[0] == "G1" && (word(words, 'X') || word(words, 'Y')) && word(words, 'E'))
+                moves.push_back({number, layer, tool, active, z});
         }
     }
     return moves;

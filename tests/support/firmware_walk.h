@@ -17,6 +17,7 @@ struct PrintedMove {
     std::optional<std::int32_t> layer;  // of the latest layer start
     std::uint8_t tool;                  // of the latest T0/T1 line, commented or not
     std::optional<coloreMYC> mix;       // in percent; none before the first mix is set
+    float z;                            // the nozzle's height in mm, 0 before any Z
 };
 
 // Walks a written copy the way the printer does. Marlin: "M163 S0..S2
