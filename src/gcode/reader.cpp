@@ -72,12 +72,15 @@ class ToolpathReader {
         }
         layer_ = number;
         layerStarted_ = true;
-        // Raft layers are negative; they share the index of layer 0.
+        // Raft layers are negative; they share the index of layer 0 and
+        // have no height of their own.
+        heightPending_ = false;
         if (number < 0) return;
         toolpath_.inizio_layer.resize(static_cast<std::size_t>(number) + 1);
         toolpath_.inizio_layer.back() = pointCount();
         toolpath_.layerHeights.resize(static_cast<std::size_t>(number) + 1);
         toolpath_.layerHeights.back().reset();
+        heightPending_ = true;
     }
 
     void move(const MoveLine& move) {
@@ -93,15 +96,11 @@ class ToolpathReader {
             originTaken_ = true;
         }
         if (collecting_ && (move.X || move.Y)) addPoint(x_, y_, layer_, travel);
-        if (!travel && move.extrudes && (move.X || move.Y)) noteHeight();
-    }
-
-    // The layer's first printing move gives its height. Raft layers and
-    // whatever prints before the first layer start have none.
-    void noteHeight() {
-        if (!layerStarted_ || layer_ < 0) return;
-        std::optional<float>& height = toolpath_.layerHeights[static_cast<std::size_t>(layer_)];
-        if (!height) height = z_;
+        // The layer's first printing move gives its height.
+        if (heightPending_ && !travel && move.extrudes && (move.X || move.Y)) {
+            toolpath_.layerHeights.back() = z_;
+            heightPending_ = false;
+        }
     }
 
     void addPoint(float x, float y, std::int32_t layer, bool start) {
@@ -132,6 +131,7 @@ class ToolpathReader {
     float x0_ = 0, y0_ = 0;
     bool originTaken_ = false;
     bool collecting_ = false;
+    bool heightPending_ = false;  // the latest layer from 0 on has not printed yet
 };
 
 // G-code is text; a NUL byte means an image, an archive or binary G-code was
