@@ -69,11 +69,9 @@ class ColouringParser {
     // Runs a reader of the core, whose complaint becomes this argument's.
     template <typename Read>
     auto checked(Read read) const -> decltype(read()) {
-        try {
-            return read();
-        } catch (const std::invalid_argument& error) {
-            fail(error.what());
-        }
+        return readOr(read, [this](const std::string& why) {
+            return UsageError(colouring_.argument + ": " + why);
+        });
     }
 
     coloreMYC mix(std::string_view text) const {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "model/text_fields.h"
 
@@ -33,6 +34,18 @@ std::optional<float> millimetres(std::string_view text) {
     return static_cast<float>(*value);
 }
 
+// The two ends of a range that reads as `form`, the lower first.
+template <typename Number>
+std::pair<Number, Number> ends(std::string_view text, std::optional<Number> low,
+                               std::optional<Number> high, const char* form, const char* kind) {
+    if (!low || !high) throw std::invalid_argument(quoted(text) + " is not " + form);
+    if (*low > *high) {
+        throw std::invalid_argument("the " + std::string(kind) + " " + std::string(text) +
+                                    " ends before it starts");
+    }
+    return {*low, *high};
+}
+
 }  // namespace
 
 void readRange(std::string_view text, GivenOperation& operation) {
@@ -41,32 +54,16 @@ void readRange(std::string_view text, GivenOperation& operation) {
     const std::string_view to = dash == std::string_view::npos ? "" : text.substr(dash + 1);
     operation.range = std::string(text);
     if (from.ends_with("mm") || to.ends_with("mm")) {
-        const std::optional<float> low = millimetres(from);
-        const std::optional<float> high = millimetres(to);
-        if (!low || !high) {
-            throw std::invalid_argument(quoted(text) +
-                                        " is not a range FROMmm-TOmm of heights in millimetres");
-        }
-        if (*low > *high) {
-            throw std::invalid_argument("the range " + std::string(text) +
-                                        " ends before it starts");
-        }
-        operation.heights = HeightRange{*low, *high};
+        const auto [low, high] = ends(text, millimetres(from), millimetres(to),
+                                      "a range FROMmm-TOmm of heights in millimetres", "range");
+        operation.heights = HeightRange{low, high};
         return;
     }
-    const std::optional<std::int32_t> da = unsignedNumber<std::int32_t>(from);
-    const std::optional<std::int32_t> A =
-        dash == std::string_view::npos ? std::nullopt : unsignedNumber<std::int32_t>(to);
-    if (!da || !A) {
-        throw std::invalid_argument(quoted(text) +
-                                    " is not a layer range FROM-TO of whole numbers");
-    }
-    if (*da > *A) {
-        throw std::invalid_argument("the layer range " + std::string(text) +
-                                    " ends before it starts");
-    }
-    operation.da = *da;
-    operation.A = *A;
+    const auto [da, A] =
+        ends(text, unsignedNumber<std::int32_t>(from), unsignedNumber<std::int32_t>(to),
+             "a layer range FROM-TO of whole numbers", "layer range");
+    operation.da = da;
+    operation.A = A;
     operation.heights.reset();
 }
 

@@ -57,6 +57,18 @@ std::string layerRangeText(std::int32_t da, std::int32_t A);
 std::uint8_t readTool(std::string_view text);
 std::string toolText(std::uint8_t tool);
 
+// Runs one of the readers above. Its complaint comes back as the exception
+// `complaint` makes of the message, so that a command line and a recipe
+// each say where the text stood.
+template <typename Read, typename Complaint>
+auto readOr(Read read, Complaint complaint) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const std::invalid_argument& error) {
+        throw complaint(error.what());
+    }
+}
+
 // Why a mix cannot be printed, or nothing: each share lies within 0..100,
 // and the firmware scales the shares to their sum, so any mix prints except
 // one with no filament at all.

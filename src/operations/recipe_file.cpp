@@ -73,14 +73,11 @@ class ObjectReader {
         return mix;
     }
 
-    // Runs a reader of the core that throws std::invalid_argument.
+    // Runs a reader of operations, whose complaint becomes this object's.
     template <typename Read>
     auto checked(Read read) const -> decltype(read()) {
-        try {
-            return read();
-        } catch (const std::invalid_argument& error) {
-            fail(error.what());
-        }
+        return readOr(read,
+                      [this](const std::string& why) { return RecipeError(where_ + ": " + why); });
     }
 
   private:
