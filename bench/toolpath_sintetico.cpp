@@ -24,9 +24,9 @@ std::vector<Punto> toolpath_sintetico(std::size_t segmenti) {
             const double raggio = 3.0 + 0.05 * std::sin(12 * angolo);
             punti.push_back({{static_cast<float>(raggio * std::cos(angolo)),
                               static_cast<float>(raggio * std::sin(angolo)), z},
-                             estrusore,
                              layer,
                              mix,
+                             estrusore,
                              k == 0});
         }
     }

@@ -44,14 +44,17 @@ constexpr coloreMYC colore_iniziale(std::uint8_t estrusore) {
     return estrusore == 0 ? base_rosso : base_giallo;
 }
 
-// One point of the toolpath. Coordinates are in view units of 20 mm.
+// One point of the toolpath. Coordinates are in view units of 20 mm. The
+// small members come last: no padding between them keeps a point at 48
+// bytes, and files reach millions of points.
 struct Punto {
     TPoint3D Coordinate;
-    std::uint8_t estrusore = 0;
     std::int32_t Layer = 0;
     coloreMYC colore;
+    std::uint8_t estrusore = 0;
     bool start = false;  // reached by a travel: no segment leads into it
 };
+static_assert(sizeof(Punto) == 48);
 
 // One colouring operation as the user added it.
 struct operazione {

@@ -14,7 +14,7 @@ constexpr coloreMYC kDue{0, 0, 100};
 
 Punto punto(float x, float y, float z, std::uint8_t estrusore = 0, std::int32_t layer = 0,
             bool start = false) {
-    return {{x, y, z}, estrusore, layer, kProprio, start};
+    return {{x, y, z}, layer, kProprio, estrusore, start};
 }
 
 TAlphaColor schermo(const coloreMYC& mix, Tavolozza tavolozza = Tavolozza::RYB) {

@@ -39,9 +39,9 @@ std::vector<Punto> anello() {
             punti.push_back(
                 {{static_cast<float>(2 * std::cos(a)), static_cast<float>(2 * std::sin(a)),
                   0.05f * static_cast<float>(layer + 1)},
-                 estrusore,
                  layer,
                  colore_iniziale(estrusore),
+                 estrusore,
                  k == 0});
         }
     }
