@@ -25,6 +25,13 @@ QLabel* createFittedLabel(QWidget* parent, const char* name, const QString& text
     return label;
 }
 
+void fitToControls(QWidget* panel) {
+    const QRect area = panel->childrenRect();
+    for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->move(control->pos() - area.topLeft());
+    panel->setGeometry(area);
+}
+
 QFont labelFont() {
     QFont font = QApplication::font();
     font.setFamily(QStringLiteral("Times New Roman"));

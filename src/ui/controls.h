@@ -38,6 +38,11 @@ QLabel* createFittedLabel(QWidget* parent, const char* name, const QString& text
 QFont labelFont();
 QFont labelFont(int pixelSize);
 
+// Gives a panel the area its controls cover. The controls were placed at the
+// window's coordinates, as the design gives them, with the panel still at the
+// window's corner; they keep their place on screen.
+void fitToControls(QWidget* panel);
+
 // The busy text over the 3D view: large and bold in the application's family.
 QFont busyFont();
 

@@ -8,6 +8,7 @@
 
 #include "preview/gl/toolpath_view.h"
 #include "ui/colour_patch.h"
+#include "ui/colour_strip_panel.h"
 #include "ui/float_slider.h"
 
 namespace velmira {
@@ -26,7 +27,8 @@ TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
     createLayerRange();
     createOperationList();
     createView();
-    createStripArea();
+    colourStrip = new ColourStripPanel(this);
+    connect(colourStrip, &ColourStripPanel::swatchChosen, this, &TForm1::selezione_colore);
     connectViewNavigation();
 
     FormCreate();
@@ -38,11 +40,6 @@ Tavolozza TForm1::tavolozza() const {
 
 QColor TForm1::screenColour(const coloreMYC& mix) const {
     return QColor::fromRgba(MYCToAlphaColor(mix, tavolozza()));
-}
-
-void TForm1::paintSwatches() {
-    for (int k = 0; k < kSwatchCount; ++k)
-        swatches[k]->setColour(screenColour(swatchMix(color_bar->value(), k)));
 }
 
 void TForm1::redrawView() { Viewport3D1->update(); }

@@ -32,6 +32,7 @@ class QToolButton;
 namespace velmira {
 
 class ColourPatch;
+class ColourStripPanel;
 class DropDownList;
 class FloatSlider;
 class PanAnimator;
@@ -83,14 +84,7 @@ class TForm1 : public QWidget {
     void Colore_1MouseLeave();
     void Colore_2MouseLeave();
 
-    // Colour strip and palette. One handler serves all 26 swatches; k is the
-    // swatch number, 1 for Rectangle1.
-    void color_barChange();
-    void Button1Click();
-    void Button8Click();
-    void RectangleMouseMove(int k);
-    void RectangleMouseLeave();
-    void RectangleDblClick(int k);
+    // Palette.
     void RadioButton1Change();
     void RadioButton2Change();
 
@@ -106,11 +100,9 @@ class TForm1 : public QWidget {
     void createLayerRange();
     void createOperationList();
     void createView();
-    void createStripArea();
 
     void FormCreate();
     void showLoadedFile();
-    void paintSwatches();
     // Every handler that changes what the view shows ends here.
     void redrawView();
 
@@ -230,16 +222,12 @@ class TForm1 : public QWidget {
     QLabel* Label16;
     PanAnimator* panAnimator;
 
-    // Below the view: sensitivity and the colour strip.
+    // Below the view: sensitivity.
     QLabel* Label15;
     FloatSlider* bar_sensibilita;
     QLineEdit* Edit1;
     QToolButton* Button6;
-    QLabel* Label17;
-    FloatSlider* color_bar;
-    QToolButton* Button1;
-    std::array<ColourPatch*, kSwatchCount> swatches;  // Rectangle1 to Rectangle26
-    QToolButton* Button8;
+    ColourStripPanel* colourStrip;
 };
 
 }  // namespace velmira

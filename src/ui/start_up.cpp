@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "ui/colour_patch.h"
+#include "ui/colour_strip_panel.h"
 #include "ui/drop_down_list.h"
 #include "ui/float_slider.h"
 #include "ui/main_window.h"
@@ -23,8 +24,7 @@ void TForm1::FormCreate() {
 
     Label16->hide();
 
-    color_bar->setMaximum(kLastStripPosition);
-    paintSwatches();
+    colourStrip->usePalette(tavolozza());
 
     paintBaseBoxes();
 
