@@ -12,13 +12,13 @@
 
 #include "gcode/reader.h"
 #include "gcode/writer.h"
-#include "preview/gl/toolpath_view.h"
 #include "ui/busy_label.h"
 #include "ui/combo_items.h"
 #include "ui/drop_down_list.h"
 #include "ui/file_names.h"
 #include "ui/float_slider.h"
 #include "ui/main_window.h"
+#include "ui/view_panel.h"
 
 namespace velmira {
 
@@ -39,8 +39,8 @@ void TForm1::loadClick() {
 
 void TForm1::loadFile(const QString& fileName) {
     reportFailures([this, &fileName] {
-        resetView();
-        const BusyLabel busy(Label16, QStringLiteral("CARICAMENTO FILE..."));
+        view->resetView();
+        const BusyLabel busy = view->busy(QStringLiteral("CARICAMENTO FILE..."));
         // Read into a toolpath of its own: a file that fails to load leaves
         // the previous one, its operations and every control as they were.
         Toolpath letto = carica_gcode(toPath(fileName));
@@ -67,7 +67,7 @@ void TForm1::SalvaClick() {
     reportFailures([this] {
         const GcodeTarget target = dialogs->saveGcodeTarget(this);
         if (target.fileName.isEmpty()) return;
-        const BusyLabel busy(Label16, QStringLiteral("SALVATAGGIO FILE..."));
+        const BusyLabel busy = view->busy(QStringLiteral("SALVATAGGIO FILE..."));
         salva_gcode(stato.toolpath, toPath(target.fileName), target.firmware);
     });
 }
@@ -75,7 +75,7 @@ void TForm1::SalvaClick() {
 // Sets the controls up for a freshly loaded file: the range spans all of its
 // layers, the choices match its tools, and the operation list starts empty.
 void TForm1::showLoadedFile() {
-    Viewport3D1->setToolpath(stato.toolpath.punti);
+    view->showToolpath(stato.toolpath.punti);
 
     // In double: the last layer may be any 32-bit number, and one below it must not overflow.
     const double ultimo = stato.toolpath.ultimo_layer;

@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <exception>
 
-#include "preview/gl/toolpath_view.h"
 #include "ui/colour_patch.h"
 #include "ui/colour_strip_panel.h"
 #include "ui/float_slider.h"
+#include "ui/view_panel.h"
 
 namespace velmira {
 
@@ -26,10 +26,10 @@ TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
     createColourEditor();
     createLayerRange();
     createOperationList();
-    createView();
+    view = new ViewPanel(this);
     colourStrip = new ColourStripPanel(this);
     connect(colourStrip, &ColourStripPanel::swatchChosen, this, &TForm1::selezione_colore);
-    connectViewNavigation();
+    connectView();
 
     FormCreate();
 }
@@ -42,7 +42,7 @@ QColor TForm1::screenColour(const coloreMYC& mix) const {
     return QColor::fromRgba(MYCToAlphaColor(mix, tavolozza()));
 }
 
-void TForm1::redrawView() { Viewport3D1->update(); }
+void TForm1::redrawView() { view->redraw(); }
 
 void TForm1::reportFailures(const std::function<void()>& action) {
     try {

@@ -35,8 +35,7 @@ class ColourPatch;
 class ColourStripPanel;
 class DropDownList;
 class FloatSlider;
-class PanAnimator;
-class ToolpathView;
+class ViewPanel;
 
 // The main window. Controls and handlers carry the names users and the
 // documentation know them by; each handler is a thin binding around an
@@ -99,7 +98,6 @@ class TForm1 : public QWidget {
     void createColourEditor();
     void createLayerRange();
     void createOperationList();
-    void createView();
 
     void FormCreate();
     void showLoadedFile();
@@ -124,21 +122,9 @@ class TForm1 : public QWidget {
     void endListAction();
     void enableForEntries();
 
-    // 3D view navigation and the sensitivity control.
-    void connectViewNavigation();
+    // What the view reads at every frame, and what asks it for one.
+    void connectView();
     ParametriAnteprima previewInputs() const;
-    void resetView();
-    void Viewport3D1MouseDown(Qt::MouseButtons buttons, QPointF at);
-    void Viewport3D1MouseMove(Qt::MouseButtons buttons, QPointF at);
-    void Viewport3D1MouseWheel(int wheelDelta);
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void bar_sensibilitaChange();
-    void Edit1ChangeTracking();
-    void showSensitivityHint();
 
     Tavolozza tavolozza() const;
     QColor screenColour(const coloreMYC& mix) const;
@@ -213,20 +199,7 @@ class TForm1 : public QWidget {
     QAction* SalvaLista;
     QAction* CaricaLista;
 
-    // 3D view and the controls over it.
-    ToolpathView* Viewport3D1;
-    QToolButton* Button2;
-    QToolButton* Button3;
-    QToolButton* Button4;
-    QToolButton* Button5;
-    QLabel* Label16;
-    PanAnimator* panAnimator;
-
-    // Below the view: sensitivity.
-    QLabel* Label15;
-    FloatSlider* bar_sensibilita;
-    QLineEdit* Edit1;
-    QToolButton* Button6;
+    ViewPanel* view;
     ColourStripPanel* colourStrip;
 };
 

@@ -13,7 +13,6 @@
 
 #include "operations/recipe_file.h"
 #include "operations/recipe_records.h"
-#include "preview/gl/toolpath_view.h"
 #include "ui/busy_label.h"
 #include "ui/drop_down_list.h"
 #include "ui/file_names.h"
@@ -21,6 +20,7 @@
 #include "ui/layer_bar.h"
 #include "ui/layer_text.h"
 #include "ui/main_window.h"
+#include "ui/view_panel.h"
 
 namespace velmira {
 
@@ -45,7 +45,7 @@ void TForm1::endListAction() {
     list_operazioni->clearSelection();
     rimuovi->setEnabled(false);
     Modifica->setEnabled(false);
-    Viewport3D1->toolpathRecoloured();
+    view->showRecoloured();
 }
 
 // Clearing and saving need at least one operation.
@@ -68,7 +68,7 @@ void TForm1::appendEntry(const operazione& entry) {
 
 void TForm1::AggiungiClick() {
     reportFailures([this] {
-        const BusyLabel busy(Label16, kAttendi);
+        const BusyLabel busy = view->busy(kAttendi);
         appendEntry(operazioneScelta(stato, sceltaCorrente()));
     });
 }
@@ -77,7 +77,7 @@ void TForm1::ModificaClick() {
     const int k = selectedLine();
     if (k < 0) return;
     reportFailures([this, k] {
-        const BusyLabel busy(Label16, kAttendi);
+        const BusyLabel busy = view->busy(kAttendi);
         velmira::modifica(stato, static_cast<std::size_t>(k),
                           operazioneScelta(stato, sceltaCorrente()));
         endListAction();
@@ -88,7 +88,7 @@ void TForm1::rimuoviClick() {
     const int k = selectedLine();
     if (k < 0) return;
     reportFailures([this, k] {
-        const BusyLabel busy(Label16, kAttendi);
+        const BusyLabel busy = view->busy(kAttendi);
         // The range in the boxes is reset, which is the entry's own unless
         // the user has changed it since loading it back.
         velmira::rimuovi(stato, static_cast<std::size_t>(k), typedLayer(Edit2), typedLayer(Edit3));
@@ -107,7 +107,7 @@ void TForm1::rimuoviClick() {
 
 void TForm1::svuotaClick() {
     reportFailures([this] {
-        const BusyLabel busy(Label16, kAttendi);
+        const BusyLabel busy = view->busy(kAttendi);
         velmira::svuota(stato);
         list_operazioni->clear();
         enableForEntries();
@@ -163,7 +163,7 @@ void TForm1::CaricaListaClick() {
         const Lista_operazioni records = OperationRecorder().recordRecipe(
             readRecipe(file), stato.toolpath, file.string(), warnings);
         {
-            const BusyLabel busy(Label16, kAttendi);
+            const BusyLabel busy = view->busy(kAttendi);
             velmira::svuota(stato);
             list_operazioni->clear();
             for (const operazione& entry : records) appendEntry(entry);

@@ -20,10 +20,6 @@ void TForm1::FormCreate() {
     stato.colore_uno = base_rosso;
     stato.colore_due = base_giallo;
     ComboColore->setCurrentIndex(0);
-    resetView();
-
-    Label16->hide();
-
     colourStrip->usePalette(tavolozza());
 
     paintBaseBoxes();
