@@ -17,6 +17,7 @@
 #include "ui/drop_down_list.h"
 #include "ui/file_names.h"
 #include "ui/float_slider.h"
+#include "ui/layer_range_panel.h"
 #include "ui/main_window.h"
 #include "ui/view_panel.h"
 
@@ -77,24 +78,7 @@ void TForm1::SalvaClick() {
 void TForm1::showLoadedFile() {
     view->showToolpath(stato.toolpath.punti);
 
-    // In double: the last layer may be any 32-bit number, and one below it must not overflow.
-    const double ultimo = stato.toolpath.ultimo_layer;
-
-    aggiornamento = true;
-    // The bars count layers from the top: at their maximum they show layer 0.
-    bar_da->setRange(0, ultimo - 1);
-    bar_da->setValue(bar_da->maximum());
-    bar_da->setEnabled(true);
-    bar_A->setRange(0, ultimo);
-    bar_A->setValue(0);
-    Edit2->setText(QStringLiteral("0"));
-    Edit3->setText(QString::number(stato.toolpath.ultimo_layer));
-    Edit2->setEnabled(true);
-    Edit3->setEnabled(true);
-    bar_A->setEnabled(true);
-    aggiornamento = false;
-    // The bars' limits changed without a signal; the boxes agree with them now.
-    markLayerBoxes();
+    layerRange->showFileLayers(stato.toolpath.ultimo_layer);
 
     ComboColore->clear();
     Combo_estrusore->clear();

@@ -9,6 +9,7 @@
 #include "ui/colour_patch.h"
 #include "ui/colour_strip_panel.h"
 #include "ui/float_slider.h"
+#include "ui/layer_range_panel.h"
 #include "ui/view_panel.h"
 
 namespace velmira {
@@ -24,7 +25,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
 
     createTopBand();
     createColourEditor();
-    createLayerRange();
+    layerRange = new LayerRangePanel(this);
     createOperationList();
     view = new ViewPanel(this);
     colourStrip = new ColourStripPanel(this);

@@ -34,6 +34,7 @@ namespace velmira {
 class ColourPatch;
 class ColourStripPanel;
 class DropDownList;
+class LayerRangePanel;
 class FloatSlider;
 class ViewPanel;
 
@@ -55,11 +56,7 @@ class TForm1 : public QWidget {
     void loadFile(const QString& fileName);
     void SalvaClick();
 
-    // Layer range, mode and gradient tool of the operation being edited.
-    void bar_daChange();
-    void bar_AChange();
-    void Edit2ChangeTracking();
-    void Edit3ChangeTracking();
+    // Mode and gradient tool of the operation being edited.
     void Check_gradienteChange();
     void Combo_estrusoreClosePopup();
 
@@ -96,21 +93,12 @@ class TForm1 : public QWidget {
     // Each lays out one area of the window with the controls' first states.
     void createTopBand();
     void createColourEditor();
-    void createLayerRange();
     void createOperationList();
 
     void FormCreate();
     void showLoadedFile();
     // Every handler that changes what the view shows ends here.
     void redrawView();
-
-    // Range editor helpers: the boxes follow the bars, the bars follow a
-    // typed pair, and a box whose text the bars do not show is marked.
-    void moveBarsToTypedRange();
-    void showRangeInBoxes();
-    void markLayerBoxes();
-    // Why each box's text is refused, "Da" first; empty for a text taken.
-    std::pair<QString, QString> layerBoxProblems() const;
 
     // The operation the editor controls describe. Throws, before anything
     // changes, when a layer box holds a text it marks as refused.
@@ -178,16 +166,7 @@ class TForm1 : public QWidget {
     ColourPatch* Colore_2;
     DropDownList* ComboColore;
 
-    // Layer range.
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
-    FloatSlider* bar_da;
-    FloatSlider* bar_A;
-    QLabel* Label11;
-    QLineEdit* Edit2;
-    QLabel* Label12;
-    QLineEdit* Edit3;
+    LayerRangePanel* layerRange;
 
     // Operation list.
     QLabel* Label13;

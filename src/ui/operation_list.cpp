@@ -18,6 +18,7 @@
 #include "ui/file_names.h"
 #include "ui/float_slider.h"
 #include "ui/layer_bar.h"
+#include "ui/layer_range_panel.h"
 #include "ui/layer_text.h"
 #include "ui/main_window.h"
 #include "ui/view_panel.h"
@@ -91,7 +92,8 @@ void TForm1::rimuoviClick() {
         const BusyLabel busy = view->busy(kAttendi);
         // The range in the boxes is reset, which is the entry's own unless
         // the user has changed it since loading it back.
-        velmira::rimuovi(stato, static_cast<std::size_t>(k), typedLayer(Edit2), typedLayer(Edit3));
+        const LayerRange typed = layerRange->typedRange();
+        velmira::rimuovi(stato, static_cast<std::size_t>(k), typed.da, typed.A);
         {
             // Qt selects a neighbour as the line goes: no choice of the user's to load back.
             const QSignalBlocker quiet(list_operazioni);
@@ -125,15 +127,13 @@ void TForm1::list_operazioniItemClick() {
         {
             const QScopedValueRollback<bool> guard(aggiornamento, true);
             const operazione e = richiama(stato, static_cast<std::size_t>(k));
-            showLayer(*bar_da, e.layer_inizio);
-            showLayer(*bar_A, e.Layer_fine);
+            layerRange->showRange({e.layer_inizio, e.Layer_fine});
             // Switching the mode refills the combos, so their indices come after it.
             Check_gradiente->setChecked(e.checkGradiente);
             Combo_estrusore->setCurrentIndex(e.comboestrusore);
             ComboColore->setCurrentIndex(e.combocolore);
             showWorkingColours();
             loadEditedColour();
-            showRangeInBoxes();
         }
         rimuovi->setEnabled(true);
         Modifica->setEnabled(true);
@@ -180,14 +180,12 @@ void TForm1::CaricaListaClick() {
 // Throws before anything changes when a box holds a text it marks as
 // refused: not a whole number, or a range the bars cannot show.
 SceltaOperazione TForm1::sceltaCorrente() const {
-    const auto [da, A] = layerBoxProblems();
-    if (!da.isEmpty()) throw std::runtime_error(da.toLocal8Bit().toStdString());
-    if (!A.isEmpty()) throw std::runtime_error(A.toLocal8Bit().toStdString());
+    const LayerRange range = layerRange->checkedRange();
     return {.combocolore = itemIndex(ComboColore),
             .comboestrusore = itemIndex(Combo_estrusore),
             .checkGradiente = Check_gradiente->isChecked(),
-            .da = typedLayer(Edit2),
-            .A = typedLayer(Edit3)};
+            .da = range.da,
+            .A = range.A};
 }
 
 int TForm1::selectedLine() const {

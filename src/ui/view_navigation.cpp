@@ -5,7 +5,7 @@
 #include "ui/colour_strip_panel.h"
 #include "ui/drop_down_list.h"
 #include "ui/float_slider.h"
-#include "ui/layer_bar.h"
+#include "ui/layer_range_panel.h"
 #include "ui/main_window.h"
 #include "ui/view_panel.h"
 
@@ -15,8 +15,7 @@ void TForm1::connectView() {
     view->setPreviewSource([this] { return previewInputs(); });
 
     // Whatever handler moves these, the next frame must show it.
-    for (FloatSlider* bar : {bar_da, bar_A})
-        connect(bar, &FloatSlider::valueChanged, this, &TForm1::redrawView);
+    connect(layerRange, &LayerRangePanel::rangeChanged, this, &TForm1::redrawView);
     connect(Check_gradiente, &QCheckBox::toggled, this, &TForm1::redrawView);
     for (DropDownList* combo : {ComboColore, Combo_estrusore})
         connect(combo, &QComboBox::currentIndexChanged, this, &TForm1::redrawView);
@@ -26,8 +25,9 @@ ParametriAnteprima TForm1::previewInputs() const {
     ParametriAnteprima p;
     p.colore_uno = stato.colore_uno;
     p.colore_due = stato.colore_due;
-    p.da_layer = layerShown(*bar_da);
-    p.a_layer = layerShown(*bar_A);
+    const LayerRange shown = layerRange->shownRange();
+    p.da_layer = shown.da;
+    p.a_layer = shown.A;
     p.gradiente = Check_gradiente->isChecked();
     p.combo_colore = ComboColore->currentIndex();
     p.combo_estrusore = Combo_estrusore->currentIndex();
