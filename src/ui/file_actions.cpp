@@ -19,6 +19,7 @@
 #include "ui/float_slider.h"
 #include "ui/layer_range_panel.h"
 #include "ui/main_window.h"
+#include "ui/operation_list_panel.h"
 #include "ui/view_panel.h"
 
 namespace velmira {
@@ -93,13 +94,7 @@ void TForm1::showLoadedFile() {
     Check_gradiente->setEnabled(true);
     Combo_estrusore->setEnabled(false);
 
-    Salva->setEnabled(false);
-    list_operazioni->clear();
-    rimuovi->setEnabled(false);
-    Modifica->setEnabled(false);
-    svuota->setEnabled(false);
-    Aggiungi->setEnabled(true);
-    CaricaLista->setEnabled(true);
+    operationList->startForFile();
 
     redrawView();
 }

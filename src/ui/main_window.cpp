@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -10,6 +11,7 @@
 #include "ui/colour_strip_panel.h"
 #include "ui/float_slider.h"
 #include "ui/layer_range_panel.h"
+#include "ui/operation_list_panel.h"
 #include "ui/view_panel.h"
 
 namespace velmira {
@@ -26,11 +28,13 @@ TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
     createTopBand();
     createColourEditor();
     layerRange = new LayerRangePanel(this);
-    createOperationList();
+    operationList = new OperationListPanel(this);
     view = new ViewPanel(this);
     colourStrip = new ColourStripPanel(this);
     connect(colourStrip, &ColourStripPanel::swatchChosen, this, &TForm1::selezione_colore);
     connectView();
+    connectOperationList();
+    connect(operationList, &OperationListPanel::hasEntries, Salva, &QPushButton::setEnabled);
 
     FormCreate();
 }

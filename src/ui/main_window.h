@@ -35,6 +35,7 @@ class ColourPatch;
 class ColourStripPanel;
 class DropDownList;
 class LayerRangePanel;
+class OperationListPanel;
 class FloatSlider;
 class ViewPanel;
 
@@ -60,16 +61,6 @@ class TForm1 : public QWidget {
     void Check_gradienteChange();
     void Combo_estrusoreClosePopup();
 
-    // The operation list.
-    void AggiungiClick();
-    void ModificaClick();
-    void rimuoviClick();
-    void svuotaClick();
-    void list_operazioniItemClick();
-    // Its context menu: the list to and from a recipe file.
-    void SalvaListaClick();
-    void CaricaListaClick();
-
     // Colour editor.
     void bar_rossoChange();
     void bar_gialloChange();
@@ -93,7 +84,6 @@ class TForm1 : public QWidget {
     // Each lays out one area of the window with the controls' first states.
     void createTopBand();
     void createColourEditor();
-    void createOperationList();
 
     void FormCreate();
     void showLoadedFile();
@@ -102,13 +92,20 @@ class TForm1 : public QWidget {
 
     // The operation the editor controls describe. Throws, before anything
     // changes, when a layer box holds a text it marks as refused.
-    SceltaOperazione sceltaCorrente() const;
+    SceltaOperazione chosenOperation() const;
+
+    // The operation list's actions on the working state.
+    void connectOperationList();
+    void addOperation();
+    void changeOperation(int line);
+    void removeOperation(int line);
+    void clearOperations();
+    void loadBack(int line);
+    void saveList();
+    void loadList();
     // Appends an entry and its line, as Aggiungi does.
     void appendEntry(const operazione& entry);
-    // The selected line of list_operazioni, or -1.
-    int selectedLine() const;
     void endListAction();
-    void enableForEntries();
 
     // What the view reads at every frame, and what asks it for one.
     void connectView();
@@ -168,15 +165,7 @@ class TForm1 : public QWidget {
 
     LayerRangePanel* layerRange;
 
-    // Operation list.
-    QLabel* Label13;
-    QListWidget* list_operazioni;
-    QPushButton* Aggiungi;
-    QPushButton* rimuovi;
-    QPushButton* Modifica;
-    QPushButton* svuota;
-    QAction* SalvaLista;
-    QAction* CaricaLista;
+    OperationListPanel* operationList;
 
     ViewPanel* view;
     ColourStripPanel* colourStrip;
