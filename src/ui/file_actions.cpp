@@ -13,6 +13,7 @@
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "ui/busy_label.h"
+#include "ui/colour_editor_panel.h"
 #include "ui/combo_items.h"
 #include "ui/drop_down_list.h"
 #include "ui/file_names.h"
@@ -81,13 +82,10 @@ void TForm1::showLoadedFile() {
 
     layerRange->showFileLayers(stato.toolpath.ultimo_layer);
 
-    ComboColore->clear();
+    colourEditor->startForFile(solidColourTargets(stato.toolpath.num_estrusori));
     Combo_estrusore->clear();
-    ComboColore->addItems(solidColourTargets(stato.toolpath.num_estrusori));
     Combo_estrusore->addItems(gradientTools(stato.toolpath.num_estrusori));
-    ComboColore->setCurrentIndex(0);
     Combo_estrusore->setCurrentIndex(0);
-    ComboColore->setEnabled(true);
 
     // Unchecking runs Check_gradienteChange, which lists the same targets again.
     Check_gradiente->setChecked(false);

@@ -7,6 +7,7 @@
 #include "operations/operation_list.h"
 #include "operations/recipe_file.h"
 #include "operations/recipe_records.h"
+#include "ui/colour_editor_panel.h"
 #include "ui/drop_down_list.h"
 #include "ui/file_names.h"
 #include "ui/layer_range_panel.h"
@@ -20,9 +21,7 @@ namespace {
 
 const QString kAttendi = QStringLiteral("ATTENDI...");
 
-std::uint8_t itemIndex(const QComboBox* combo) {
-    return static_cast<std::uint8_t>(std::max(combo->currentIndex(), 0));
-}
+std::uint8_t itemIndex(int index) { return static_cast<std::uint8_t>(std::max(index, 0)); }
 
 }  // namespace
 
@@ -96,11 +95,10 @@ void TForm1::loadBack(int line) {
         // Switching the mode refills the combos, so their indices come after it.
         Check_gradiente->setChecked(e.checkGradiente);
         Combo_estrusore->setCurrentIndex(e.comboestrusore);
-        ComboColore->setCurrentIndex(e.combocolore);
-        showWorkingColours();
-        loadEditedColour();
+        colourEditor->setTarget(e.combocolore);
+        colourEditor->showWorkingColours();
+        colourEditor->loadEditedColour();
         operationList->lineLoadedBack();
-        redrawView();
     });
 }
 
@@ -143,8 +141,8 @@ void TForm1::loadList() {
 // refused: not a whole number, or a range the bars cannot show.
 SceltaOperazione TForm1::chosenOperation() const {
     const LayerRange range = layerRange->checkedRange();
-    return {.combocolore = itemIndex(ComboColore),
-            .comboestrusore = itemIndex(Combo_estrusore),
+    return {.combocolore = itemIndex(colourEditor->target()),
+            .comboestrusore = itemIndex(Combo_estrusore->currentIndex()),
             .checkGradiente = Check_gradiente->isChecked(),
             .da = range.da,
             .A = range.A};

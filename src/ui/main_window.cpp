@@ -1,13 +1,15 @@
 #include "ui/main_window.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <exception>
 
-#include "ui/colour_patch.h"
+#include "colour/strip.h"
+#include "ui/colour_editor_panel.h"
 #include "ui/colour_strip_panel.h"
 #include "ui/float_slider.h"
 #include "ui/layer_range_panel.h"
@@ -26,25 +28,43 @@ TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
     setAcceptDrops(true);
 
     createTopBand();
-    createColourEditor();
+    colourEditor = new ColourEditorPanel(stato, this);
     layerRange = new LayerRangePanel(this);
     operationList = new OperationListPanel(this);
     view = new ViewPanel(this);
     colourStrip = new ColourStripPanel(this);
-    connect(colourStrip, &ColourStripPanel::swatchChosen, this, &TForm1::selezione_colore);
     connectView();
     connectOperationList();
     connect(operationList, &OperationListPanel::hasEntries, Salva, &QPushButton::setEnabled);
+    connectColours();
+    usePalette();
+}
 
-    FormCreate();
+void TForm1::connectColours() {
+    // With all three amounts at 0 there is no mix to take: the colour stays
+    // and only the labels follow the bars.
+    connect(colourEditor, &ColourEditorPanel::barMoved, this, [this](MovedBar moved) {
+        if (applyBars(stato, colourEditor->target(), colourEditor->bars(), moved))
+            colourEditor->showWorkingColours();
+        colourEditor->showLabels();
+    });
+    connect(colourStrip, &ColourStripPanel::swatchChosen, this, [this](int swatch) {
+        selezione_colore(stato, colourStrip->position(), swatch, colourEditor->target());
+        colourEditor->showWorkingColours();
+        colourEditor->loadEditedColour();
+    });
+    connect(colourEditor, &ColourEditorPanel::captionHint, Label1, &QLabel::setText);
+    connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::usePalette);
+}
+
+// Every colour on screen goes through the palette, so all of them repaint.
+void TForm1::usePalette() {
+    colourStrip->usePalette(tavolozza());
+    colourEditor->usePalette(tavolozza());
 }
 
 Tavolozza TForm1::tavolozza() const {
     return RadioButton1->isChecked() ? Tavolozza::RYB : Tavolozza::MYC;
-}
-
-QColor TForm1::screenColour(const coloreMYC& mix) const {
-    return QColor::fromRgba(MYCToAlphaColor(mix, tavolozza()));
 }
 
 void TForm1::redrawView() { view->redraw(); }

@@ -31,7 +31,7 @@ class QToolButton;
 
 namespace velmira {
 
-class ColourPatch;
+class ColourEditorPanel;
 class ColourStripPanel;
 class DropDownList;
 class LayerRangePanel;
@@ -57,23 +57,8 @@ class TForm1 : public QWidget {
     void loadFile(const QString& fileName);
     void SalvaClick();
 
-    // Mode and gradient tool of the operation being edited.
+    // Mode of the operation being edited.
     void Check_gradienteChange();
-    void Combo_estrusoreClosePopup();
-
-    // Colour editor.
-    void bar_rossoChange();
-    void bar_gialloChange();
-    void bar_bluChange();
-    void ComboColoreClosePopup();
-    void Colore_1MouseMove();
-    void Colore_2MouseMove();
-    void Colore_1MouseLeave();
-    void Colore_2MouseLeave();
-
-    // Palette.
-    void RadioButton1Change();
-    void RadioButton2Change();
 
   protected:
     // A single local file dropped on the window is loaded.
@@ -83,9 +68,10 @@ class TForm1 : public QWidget {
   private:
     // Each lays out one area of the window with the controls' first states.
     void createTopBand();
-    void createColourEditor();
 
-    void FormCreate();
+    // The colour editor's edits, the strip's swatches and the palette.
+    void connectColours();
+    void usePalette();
     void showLoadedFile();
     // Every handler that changes what the view shows ends here.
     void redrawView();
@@ -112,28 +98,12 @@ class TForm1 : public QWidget {
     ParametriAnteprima previewInputs() const;
 
     Tavolozza tavolozza() const;
-    QColor screenColour(const coloreMYC& mix) const;
-
-    // The colour editor: the working colours as numbers and patches, and the
-    // colour being edited as bar values.
-    void etichetta();
-    void showWorkingColours();
-    void loadEditedColour();
-    void barChange(MovedBar moved);
-    BarValues barValues() const;
-
-    // Makes the mix of swatch N + 1 the colour being edited.
-    void selezione_colore(int N);
-    void paintBaseBoxes();
-    void repaintColourDisplays();
 
     // Handlers end here: an error is shown to the user and the window goes on.
     void reportFailures(const std::function<void()>& action);
 
     std::unique_ptr<Dialogs> dialogs;
     WorkingState stato;
-    // Set while code moves controls, so that their change handlers stand still.
-    bool aggiornamento = false;
 
     // Top left band.
     QTextBrowser* WebBrowser1;
@@ -147,21 +117,7 @@ class TForm1 : public QWidget {
     DropDownList* Combo_estrusore;
     QPushButton* Salva;
 
-    // Colour editor.
-    ColourPatch* rosso;
-    ColourPatch* giallo;
-    ColourPatch* blu;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    FloatSlider* bar_rosso;
-    FloatSlider* bar_giallo;
-    FloatSlider* bar_blu;
-    QLabel* Label7;
-    QLabel* Label18;
-    ColourPatch* Colore_1;
-    ColourPatch* Colore_2;
-    DropDownList* ComboColore;
+    ColourEditorPanel* colourEditor;
 
     LayerRangePanel* layerRange;
 

@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 #include <optional>
 
+#include "ui/colour_editor_panel.h"
 #include "ui/combo_items.h"
 #include "ui/drop_down_list.h"
 #include "ui/float_slider.h"
@@ -16,17 +17,11 @@ namespace velmira {
 void TForm1::Check_gradienteChange() {
     const bool gradiente = Check_gradiente->isChecked();
     Combo_estrusore->setEnabled(gradiente);
-    ComboColore->clear();
-    ComboColore->addItems(gradiente ? gradientColours()
-                                    : solidColourTargets(stato.toolpath.num_estrusori));
-    ComboColore->setCurrentIndex(0);
+    colourEditor->showTargets(gradiente ? gradientColours()
+                                        : solidColourTargets(stato.toolpath.num_estrusori));
     Combo_estrusore->setCurrentIndex(0);
-    redrawView();
-
     // Item 0 is colour 1 in both modes, so the editor shows colour 1 again.
-    loadEditedColour();
+    colourEditor->loadEditedColour();
 }
-
-void TForm1::Combo_estrusoreClosePopup() { redrawView(); }
 
 }  // namespace velmira

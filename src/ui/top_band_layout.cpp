@@ -26,8 +26,6 @@ void TForm1::createTopBand() {
     RadioButton1->setChecked(true);
     RadioButton2 =
         createControl<QRadioButton>(this, "RadioButton2", {112, 80, 57, 19}, QStringLiteral("MYC"));
-    connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::RadioButton1Change);
-    connect(RadioButton2, &QRadioButton::toggled, this, &TForm1::RadioButton2Change);
 
     Check_gradiente = createControl<QCheckBox>(this, "Check_gradiente", {176, 80, 89, 19},
                                                QStringLiteral("Gradiente"));
@@ -49,7 +47,6 @@ void TForm1::createTopBand() {
         createFittedLabel(this, "Label14", QStringLiteral("Estrusore"), {184, 103}, labelFont());
     Combo_estrusore = createControl<DropDownList>(this, "Combo_estrusore", {192, 120, 65, 22});
     Combo_estrusore->setEnabled(false);
-    connect(Combo_estrusore, &DropDownList::popupClosed, this, &TForm1::Combo_estrusoreClosePopup);
 
     Salva = createControl<QPushButton>(this, "Salva", {280, 112, 129, 22},
                                        QStringLiteral("Salva Gcode"));

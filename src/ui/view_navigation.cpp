@@ -2,7 +2,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "ui/colour_strip_panel.h"
+#include "ui/colour_editor_panel.h"
 #include "ui/drop_down_list.h"
 #include "ui/float_slider.h"
 #include "ui/layer_range_panel.h"
@@ -17,8 +17,11 @@ void TForm1::connectView() {
     // Whatever handler moves these, the next frame must show it.
     connect(layerRange, &LayerRangePanel::rangeChanged, this, &TForm1::redrawView);
     connect(Check_gradiente, &QCheckBox::toggled, this, &TForm1::redrawView);
-    for (DropDownList* combo : {ComboColore, Combo_estrusore})
-        connect(combo, &QComboBox::currentIndexChanged, this, &TForm1::redrawView);
+    connect(Combo_estrusore, &QComboBox::currentIndexChanged, this, &TForm1::redrawView);
+    connect(Combo_estrusore, &DropDownList::popupClosed, this, &TForm1::redrawView);
+    connect(colourEditor, &ColourEditorPanel::targetChanged, this, &TForm1::redrawView);
+    // The view previews the working colours the editor shows, in its palette.
+    connect(colourEditor, &ColourEditorPanel::workingColoursShown, this, &TForm1::redrawView);
 }
 
 ParametriAnteprima TForm1::previewInputs() const {
@@ -29,7 +32,7 @@ ParametriAnteprima TForm1::previewInputs() const {
     p.da_layer = shown.da;
     p.a_layer = shown.A;
     p.gradiente = Check_gradiente->isChecked();
-    p.combo_colore = ComboColore->currentIndex();
+    p.combo_colore = colourEditor->target();
     p.combo_estrusore = Combo_estrusore->currentIndex();
     p.sensibilita = view->sensitivity();
     p.tavolozza = tavolozza();
