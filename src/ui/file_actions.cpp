@@ -1,11 +1,5 @@
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDropEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMimeData>
-#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
@@ -15,12 +9,11 @@
 #include "ui/busy_label.h"
 #include "ui/colour_editor_panel.h"
 #include "ui/combo_items.h"
-#include "ui/drop_down_list.h"
 #include "ui/file_names.h"
-#include "ui/float_slider.h"
 #include "ui/layer_range_panel.h"
 #include "ui/main_window.h"
 #include "ui/operation_list_panel.h"
+#include "ui/top_band_panel.h"
 #include "ui/view_panel.h"
 
 namespace velmira {
@@ -79,22 +72,11 @@ void TForm1::SalvaClick() {
 // layers, the choices match its tools, and the operation list starts empty.
 void TForm1::showLoadedFile() {
     view->showToolpath(stato.toolpath.punti);
-
     layerRange->showFileLayers(stato.toolpath.ultimo_layer);
-
     colourEditor->startForFile(solidColourTargets(stato.toolpath.num_estrusori));
-    Combo_estrusore->clear();
-    Combo_estrusore->addItems(gradientTools(stato.toolpath.num_estrusori));
-    Combo_estrusore->setCurrentIndex(0);
-
-    // Unchecking runs Check_gradienteChange, which lists the same targets again.
-    Check_gradiente->setChecked(false);
-    Check_gradiente->setEnabled(true);
-    Combo_estrusore->setEnabled(false);
-
+    // Back to solid mode, which lists the same targets again.
+    topBand->startForFile(gradientTools(stato.toolpath.num_estrusori));
     operationList->startForFile();
-
-    redrawView();
 }
 
 }  // namespace velmira

@@ -1,5 +1,4 @@
 // The operation list's actions on the working state.
-#include <QCheckBox>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -8,11 +7,11 @@
 #include "operations/recipe_file.h"
 #include "operations/recipe_records.h"
 #include "ui/colour_editor_panel.h"
-#include "ui/drop_down_list.h"
 #include "ui/file_names.h"
 #include "ui/layer_range_panel.h"
 #include "ui/main_window.h"
 #include "ui/operation_list_panel.h"
+#include "ui/top_band_panel.h"
 #include "ui/view_panel.h"
 
 namespace velmira {
@@ -26,13 +25,51 @@ std::uint8_t itemIndex(int index) { return static_cast<std::uint8_t>(std::max(in
 }  // namespace
 
 void TForm1::connectOperationList() {
-    connect(operationList, &OperationListPanel::addClicked, this, &TForm1::addOperation);
-    connect(operationList, &OperationListPanel::changeClicked, this, &TForm1::changeOperation);
-    connect(operationList, &OperationListPanel::removeClicked, this, &TForm1::removeOperation);
-    connect(operationList, &OperationListPanel::clearClicked, this, &TForm1::clearOperations);
+    connect(operationList, &OperationListPanel::hasEntries, topBand, &TopBandPanel::setSaveEnabled);
     connect(operationList, &OperationListPanel::lineChosen, this, &TForm1::loadBack);
-    connect(operationList, &OperationListPanel::saveListClicked, this, &TForm1::saveList);
     connect(operationList, &OperationListPanel::loadListClicked, this, &TForm1::loadList);
+    connect(operationList, &OperationListPanel::addClicked, this, [this] {
+        reportFailures([this] {
+            const BusyLabel busy = view->busy(kAttendi);
+            appendEntry(operazioneScelta(stato, chosenOperation()));
+        });
+    });
+    connect(operationList, &OperationListPanel::changeClicked, this, [this](int line) {
+        reportFailures([this, line] {
+            const BusyLabel busy = view->busy(kAttendi);
+            velmira::modifica(stato, static_cast<std::size_t>(line),
+                              operazioneScelta(stato, chosenOperation()));
+            endListAction();
+        });
+    });
+    connect(operationList, &OperationListPanel::removeClicked, this, [this](int line) {
+        reportFailures([this, line] {
+            const BusyLabel busy = view->busy(kAttendi);
+            // The range in the boxes is reset, which is the entry's own unless
+            // the user has changed it since loading it back.
+            const LayerRange typed = layerRange->typedRange();
+            velmira::rimuovi(stato, static_cast<std::size_t>(line), typed.da, typed.A);
+            operationList->removeLine(line);
+            endListAction();
+        });
+    });
+    connect(operationList, &OperationListPanel::clearClicked, this, [this] {
+        reportFailures([this] {
+            const BusyLabel busy = view->busy(kAttendi);
+            velmira::svuota(stato);
+            operationList->clearLines();
+            endListAction();
+        });
+    });
+    // The list as a recipe file. What the list holds is what the batch tool
+    // would save for the same operations.
+    connect(operationList, &OperationListPanel::saveListClicked, this, [this] {
+        reportFailures([this] {
+            const QString fileName = dialogs->saveListName(this);
+            if (fileName.isEmpty()) return;
+            saveRecipe(recipeOf(stato.operazioni), toPath(fileName));
+        });
+    });
 }
 
 // Each action changes the points' colours in place, which the view is told
@@ -48,43 +85,6 @@ void TForm1::appendEntry(const operazione& entry) {
     endListAction();
 }
 
-void TForm1::addOperation() {
-    reportFailures([this] {
-        const BusyLabel busy = view->busy(kAttendi);
-        appendEntry(operazioneScelta(stato, chosenOperation()));
-    });
-}
-
-void TForm1::changeOperation(int line) {
-    reportFailures([this, line] {
-        const BusyLabel busy = view->busy(kAttendi);
-        velmira::modifica(stato, static_cast<std::size_t>(line),
-                          operazioneScelta(stato, chosenOperation()));
-        endListAction();
-    });
-}
-
-void TForm1::removeOperation(int line) {
-    reportFailures([this, line] {
-        const BusyLabel busy = view->busy(kAttendi);
-        // The range in the boxes is reset, which is the entry's own unless
-        // the user has changed it since loading it back.
-        const LayerRange typed = layerRange->typedRange();
-        velmira::rimuovi(stato, static_cast<std::size_t>(line), typed.da, typed.A);
-        operationList->removeLine(line);
-        endListAction();
-    });
-}
-
-void TForm1::clearOperations() {
-    reportFailures([this] {
-        const BusyLabel busy = view->busy(kAttendi);
-        velmira::svuota(stato);
-        operationList->clearLines();
-        endListAction();
-    });
-}
-
 // Puts the entry back into the editor. Every control is moved with its
 // panel's guard up, so none of their handlers changes the entry's values;
 // the boxes are filled from the bars, which hold only layers of this file.
@@ -93,22 +93,12 @@ void TForm1::loadBack(int line) {
         const operazione e = richiama(stato, static_cast<std::size_t>(line));
         layerRange->showRange({e.layer_inizio, e.Layer_fine});
         // Switching the mode refills the combos, so their indices come after it.
-        Check_gradiente->setChecked(e.checkGradiente);
-        Combo_estrusore->setCurrentIndex(e.comboestrusore);
+        topBand->setGradient(e.checkGradiente);
+        topBand->setGradientTool(e.comboestrusore);
         colourEditor->setTarget(e.combocolore);
         colourEditor->showWorkingColours();
         colourEditor->loadEditedColour();
         operationList->lineLoadedBack();
-    });
-}
-
-// The list as a recipe file. What the list holds is what the batch tool
-// would save for the same operations.
-void TForm1::saveList() {
-    reportFailures([this] {
-        const QString fileName = dialogs->saveListName(this);
-        if (fileName.isEmpty()) return;
-        saveRecipe(recipeOf(stato.operazioni), toPath(fileName));
     });
 }
 
@@ -142,8 +132,8 @@ void TForm1::loadList() {
 SceltaOperazione TForm1::chosenOperation() const {
     const LayerRange range = layerRange->checkedRange();
     return {.combocolore = itemIndex(colourEditor->target()),
-            .comboestrusore = itemIndex(Combo_estrusore->currentIndex()),
-            .checkGradiente = Check_gradiente->isChecked(),
+            .comboestrusore = itemIndex(topBand->gradientTool()),
+            .checkGradiente = topBand->gradient(),
             .da = range.da,
             .A = range.A};
 }

@@ -1,19 +1,19 @@
 #include "ui/main_window.h"
 
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <exception>
 
+#include "colour/colour_editor.h"
 #include "colour/strip.h"
+#include "preview/anteprima.h"
 #include "ui/colour_editor_panel.h"
 #include "ui/colour_strip_panel.h"
-#include "ui/float_slider.h"
+#include "ui/combo_items.h"
 #include "ui/layer_range_panel.h"
 #include "ui/operation_list_panel.h"
+#include "ui/top_band_panel.h"
 #include "ui/view_panel.h"
 
 namespace velmira {
@@ -27,16 +27,19 @@ TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
                                     QGuiApplication::primaryScreen()->availableGeometry()));
     setAcceptDrops(true);
 
-    createTopBand();
+    // In the order of the design, which is the order the focus moves in.
+    topBand = new TopBandPanel(this);
     colourEditor = new ColourEditorPanel(stato, this);
     layerRange = new LayerRangePanel(this);
     operationList = new OperationListPanel(this);
     view = new ViewPanel(this);
     colourStrip = new ColourStripPanel(this);
-    connectView();
-    connectOperationList();
-    connect(operationList, &OperationListPanel::hasEntries, Salva, &QPushButton::setEnabled);
+
+    connect(topBand, &TopBandPanel::loadClicked, this, &TForm1::loadClick);
+    connect(topBand, &TopBandPanel::saveClicked, this, &TForm1::SalvaClick);
     connectColours();
+    connectOperationList();
+    connectView();
     usePalette();
 }
 
@@ -53,21 +56,45 @@ void TForm1::connectColours() {
         colourEditor->showWorkingColours();
         colourEditor->loadEditedColour();
     });
-    connect(colourEditor, &ColourEditorPanel::captionHint, Label1, &QLabel::setText);
-    connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::usePalette);
+    connect(colourEditor, &ColourEditorPanel::captionHint, topBand, &TopBandPanel::showCaption);
+    connect(topBand, &TopBandPanel::paletteChanged, this, &TForm1::usePalette);
+    connect(topBand, &TopBandPanel::gradientToggled, this, [this](bool gradient) {
+        colourEditor->showTargets(gradient ? gradientColours()
+                                           : solidColourTargets(stato.toolpath.num_estrusori));
+        // Item 0 is colour 1 in both modes, so the editor shows colour 1 again.
+        colourEditor->loadEditedColour();
+    });
+}
+
+// Every input of the preview asks for a frame here, whoever changed it.
+void TForm1::connectView() {
+    view->setPreviewSource([this] { return previewInputs(); });
+    connect(layerRange, &LayerRangePanel::rangeChanged, view, &ViewPanel::redraw);
+    connect(topBand, &TopBandPanel::gradientToggled, view, &ViewPanel::redraw);
+    connect(topBand, &TopBandPanel::gradientToolPicked, view, &ViewPanel::redraw);
+    connect(colourEditor, &ColourEditorPanel::targetChanged, view, &ViewPanel::redraw);
+    // The view previews the working colours the editor shows, in its palette.
+    connect(colourEditor, &ColourEditorPanel::workingColoursShown, view, &ViewPanel::redraw);
+}
+
+ParametriAnteprima TForm1::previewInputs() const {
+    const LayerRange shown = layerRange->shownRange();
+    return {.colore_uno = stato.colore_uno,
+            .colore_due = stato.colore_due,
+            .da_layer = shown.da,
+            .a_layer = shown.A,
+            .gradiente = topBand->gradient(),
+            .combo_colore = colourEditor->target(),
+            .combo_estrusore = topBand->gradientTool(),
+            .sensibilita = view->sensitivity(),
+            .tavolozza = topBand->colourPalette()};
 }
 
 // Every colour on screen goes through the palette, so all of them repaint.
 void TForm1::usePalette() {
-    colourStrip->usePalette(tavolozza());
-    colourEditor->usePalette(tavolozza());
+    colourStrip->usePalette(topBand->colourPalette());
+    colourEditor->usePalette(topBand->colourPalette());
 }
-
-Tavolozza TForm1::tavolozza() const {
-    return RadioButton1->isChecked() ? Tavolozza::RYB : Tavolozza::MYC;
-}
-
-void TForm1::redrawView() { view->redraw(); }
 
 void TForm1::reportFailures(const std::function<void()>& action) {
     try {
