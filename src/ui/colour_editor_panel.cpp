@@ -11,19 +11,6 @@
 
 namespace velmira {
 
-namespace {
-
-// The amount above each bar changes with it, so it gets the box's width
-// rather than the width of its first text.
-QLabel* createAmountLabel(QWidget* parent, const char* name, int left) {
-    auto* label = createControl<QLabel>(parent, name, {left, 183, 50, 16}, QString());
-    label->setFont(labelFont());
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-}  // namespace
-
 ColourEditorPanel::ColourEditorPanel(const WorkingState& state, QWidget* window)
     : QWidget(window), state_(state) {
     redBox_ =
@@ -33,9 +20,11 @@ ColourEditorPanel::ColourEditorPanel(const WorkingState& state, QWidget* window)
     blueBox_ =
         createControl<ColourPatch>(this, "blu", {134, 125, 50, 50}, ColourPatch::Outline::None);
 
-    redAmount_ = createAmountLabel(this, "Label3", 8);
-    yellowAmount_ = createAmountLabel(this, "Label4", 67);
-    blueAmount_ = createAmountLabel(this, "Label5", 134);
+    // The amount above each bar changes with it, so it gets the box's width
+    // rather than the width of its first text.
+    redAmount_ = createCentredLabel(this, "Label3", {8, 183, 50, 16}, QString());
+    yellowAmount_ = createCentredLabel(this, "Label4", {67, 183, 50, 16}, QString());
+    blueAmount_ = createCentredLabel(this, "Label5", {134, 183, 50, 16}, QString());
 
     redBar_ = createScrollBar(this, "bar_rosso", {16, 205, 18, 237}, Qt::Vertical, 0, 100);
     yellowBar_ = createScrollBar(this, "bar_giallo", {81, 205, 18, 237}, Qt::Vertical, 0, 100);
@@ -84,11 +73,7 @@ int ColourEditorPanel::target() const { return targetList_->currentIndex(); }
 
 void ColourEditorPanel::setTarget(int index) { targetList_->setCurrentIndex(index); }
 
-void ColourEditorPanel::showTargets(const QStringList& items) {
-    targetList_->clear();
-    targetList_->addItems(items);
-    targetList_->setCurrentIndex(0);
-}
+void ColourEditorPanel::showTargets(const QStringList& items) { targetList_->replaceItems(items); }
 
 void ColourEditorPanel::startForFile(const QStringList& targets) {
     showTargets(targets);

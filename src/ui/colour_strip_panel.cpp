@@ -12,10 +12,8 @@ namespace velmira {
 
 ColourStripPanel::ColourStripPanel(QWidget* window) : QWidget(window) {
     // Centred over the strip; the swatch hover texts replace it.
-    caption_ = createControl<QLabel>(this, "Label17", {440, 498, 650, 14},
-                                     QString::fromUtf8(kSwatchLabel));
-    caption_->setFont(labelFont());
-    caption_->setAlignment(Qt::AlignCenter);
+    caption_ =
+        createCentredLabel(this, "Label17", {440, 498, 650, 14}, QString::fromUtf8(kSwatchLabel));
 
     bar_ = createControl<FloatSlider>(this, "color_bar", {448, 512, 625, 19},
                                       new QSlider(Qt::Horizontal));

@@ -29,6 +29,11 @@ Control* createControl(QWidget* parent, const char* name, const QRect& place, Ar
 FloatSlider* createScrollBar(QWidget* parent, const char* name, const QRect& place,
                              Qt::Orientation orientation, double minimum, double maximum);
 
+// A label of a fixed box in the labels' font, its text centred in it: the
+// texts that change keep their place.
+QLabel* createCentredLabel(QWidget* parent, const char* name, const QRect& place,
+                           const QString& text);
+
 // A label as wide and high as its text.
 QLabel* createFittedLabel(QWidget* parent, const char* name, const QString& text,
                           const QPoint& topLeft, const QFont& font);

@@ -27,38 +27,37 @@ TopBandPanel::TopBandPanel(QWidget* window) : QWidget(window) {
     rybButton_->setChecked(true);
     mycButton_ =
         createControl<QRadioButton>(this, "RadioButton2", {112, 80, 57, 19}, QStringLiteral("MYC"));
-    // The two are exclusive, so the first toggles at every change of palette.
-    connect(rybButton_, &QRadioButton::toggled, this, &TopBandPanel::paletteChanged);
 
     gradientBox_ = createControl<QCheckBox>(this, "Check_gradiente", {176, 80, 89, 19},
                                             QStringLiteral("Gradiente"));
     gradientBox_->setFont(labelFont());
     gradientBox_->setEnabled(false);
-    connect(gradientBox_, &QCheckBox::toggled, this, &TopBandPanel::modeToggled);
 
     loadButton_ =
         createControl<QPushButton>(this, "load", {280, 80, 129, 22}, QStringLiteral("Load Gcode"));
-    connect(loadButton_, &QPushButton::clicked, this, &TopBandPanel::loadClicked);
 
     // The trailing blank is part of the design text; the hover texts replace it.
-    caption_ = createControl<QLabel>(this, "Label1", {16, 103, 153, 14},
-                                     QStringLiteral("Tutti i colori "));
-    caption_->setFont(labelFont());
-    caption_->setAlignment(Qt::AlignCenter);
+    caption_ =
+        createCentredLabel(this, "Label1", {16, 103, 153, 14}, QStringLiteral("Tutti i colori "));
 
     toolCaption_ =
         createFittedLabel(this, "Label14", QStringLiteral("Estrusore"), {184, 103}, labelFont());
     toolList_ = createControl<DropDownList>(this, "Combo_estrusore", {192, 120, 65, 22});
     toolList_->setEnabled(false);
-    connect(toolList_, &QComboBox::currentIndexChanged, this, &TopBandPanel::gradientToolPicked);
-    connect(toolList_, &DropDownList::popupClosed, this, &TopBandPanel::gradientToolPicked);
 
     saveButton_ = createControl<QPushButton>(this, "Salva", {280, 112, 129, 22},
                                              QStringLiteral("Salva Gcode"));
     saveButton_->setEnabled(false);
-    connect(saveButton_, &QPushButton::clicked, this, &TopBandPanel::saveClicked);
 
     fitToControls(this);
+
+    // The two are exclusive, so the first toggles at every change of palette.
+    connect(rybButton_, &QRadioButton::toggled, this, &TopBandPanel::paletteChanged);
+    connect(gradientBox_, &QCheckBox::toggled, this, &TopBandPanel::modeToggled);
+    connect(loadButton_, &QPushButton::clicked, this, &TopBandPanel::loadClicked);
+    connect(toolList_, &QComboBox::currentIndexChanged, this, &TopBandPanel::gradientToolPicked);
+    connect(toolList_, &DropDownList::popupClosed, this, &TopBandPanel::gradientToolPicked);
+    connect(saveButton_, &QPushButton::clicked, this, &TopBandPanel::saveClicked);
 }
 
 Tavolozza TopBandPanel::colourPalette() const {
@@ -74,9 +73,7 @@ int TopBandPanel::gradientTool() const { return toolList_->currentIndex(); }
 void TopBandPanel::setGradientTool(int index) { toolList_->setCurrentIndex(index); }
 
 void TopBandPanel::startForFile(const QStringList& tools) {
-    toolList_->clear();
-    toolList_->addItems(tools);
-    toolList_->setCurrentIndex(0);
+    toolList_->replaceItems(tools);
     gradientBox_->setChecked(false);
     gradientBox_->setEnabled(true);
     toolList_->setEnabled(false);
