@@ -18,7 +18,7 @@ namespace velmira {
 
 namespace {
 
-const QString kAttendi = QStringLiteral("ATTENDI...");
+const QString kPleaseWait = QStringLiteral("ATTENDI...");
 
 std::uint8_t itemIndex(int index) { return static_cast<std::uint8_t>(std::max(index, 0)); }
 
@@ -30,13 +30,13 @@ void TForm1::connectOperationList() {
     connect(operationList, &OperationListPanel::loadListClicked, this, &TForm1::loadList);
     connect(operationList, &OperationListPanel::addClicked, this, [this] {
         reportFailures([this] {
-            const BusyLabel busy = view->busy(kAttendi);
+            const BusyLabel busy = view->busy(kPleaseWait);
             appendEntry(operazioneScelta(stato, chosenOperation()));
         });
     });
     connect(operationList, &OperationListPanel::changeClicked, this, [this](int line) {
         reportFailures([this, line] {
-            const BusyLabel busy = view->busy(kAttendi);
+            const BusyLabel busy = view->busy(kPleaseWait);
             velmira::modifica(stato, static_cast<std::size_t>(line),
                               operazioneScelta(stato, chosenOperation()));
             endListAction();
@@ -44,7 +44,7 @@ void TForm1::connectOperationList() {
     });
     connect(operationList, &OperationListPanel::removeClicked, this, [this](int line) {
         reportFailures([this, line] {
-            const BusyLabel busy = view->busy(kAttendi);
+            const BusyLabel busy = view->busy(kPleaseWait);
             // The range in the boxes is reset, which is the entry's own unless
             // the user has changed it since loading it back.
             const LayerRange typed = layerRange->typedRange();
@@ -55,7 +55,7 @@ void TForm1::connectOperationList() {
     });
     connect(operationList, &OperationListPanel::clearClicked, this, [this] {
         reportFailures([this] {
-            const BusyLabel busy = view->busy(kAttendi);
+            const BusyLabel busy = view->busy(kPleaseWait);
             velmira::svuota(stato);
             operationList->clearLines();
             endListAction();
@@ -114,7 +114,7 @@ void TForm1::loadList() {
         const Lista_operazioni records = OperationRecorder().recordRecipe(
             readRecipe(file), stato.toolpath, file.string(), warnings);
         {
-            const BusyLabel busy = view->busy(kAttendi);
+            const BusyLabel busy = view->busy(kPleaseWait);
             velmira::svuota(stato);
             operationList->clearLines();
             for (const operazione& entry : records) appendEntry(entry);

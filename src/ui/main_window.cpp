@@ -7,7 +7,7 @@
 
 #include "colour/colour_editor.h"
 #include "colour/strip.h"
-#include "preview/anteprima.h"
+#include "preview/segments.h"
 #include "ui/colour_editor_panel.h"
 #include "ui/colour_strip_panel.h"
 #include "ui/combo_items.h"
@@ -77,7 +77,7 @@ void TForm1::connectView() {
     connect(colourEditor, &ColourEditorPanel::workingColoursShown, view, &ViewPanel::redraw);
 }
 
-ParametriAnteprima TForm1::previewInputs() const {
+PreviewInputs TForm1::previewInputs() const {
     const LayerRange shown = layerRange->shownRange();
     return {.colore_uno = stato.colore_uno,
             .colore_due = stato.colore_due,

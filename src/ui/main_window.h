@@ -18,7 +18,7 @@ class LayerRangePanel;
 class OperationListPanel;
 class TopBandPanel;
 class ViewPanel;
-struct ParametriAnteprima;
+struct PreviewInputs;
 struct SceltaOperazione;
 
 // The main window: it builds the panels, places them and wires their signals
@@ -48,7 +48,7 @@ class TForm1 : public QWidget {
     void connectOperationList();
     // What the view reads at every frame, and what asks it for one.
     void connectView();
-    ParametriAnteprima previewInputs() const;
+    PreviewInputs previewInputs() const;
     void usePalette();
     void showLoadedFile();
     // The operation the editor describes. Throws, before anything changes,

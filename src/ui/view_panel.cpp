@@ -11,7 +11,7 @@
 #include "model/text_fields.h"
 #include "preview/gl/pan_animator.h"
 #include "preview/gl/toolpath_view.h"
-#include "preview/sensibilita.h"
+#include "preview/sensitivity.h"
 #include "ui/controls.h"
 #include "ui/float_slider.h"
 #include "ui/rejected_text.h"
@@ -63,13 +63,13 @@ ViewPanel::ViewPanel(QWidget* window) : QWidget(window) {
     connect(view_, &ToolpathView::mouseMoved, this, &ViewPanel::turnTo);
     connect(view_, &ToolpathView::wheelTurned, this, &ViewPanel::zoom);
     connect(leftArrow_, &QToolButton::clicked, this,
-            [this] { panAnimator_->step(AssePan::X, -1, PanAnimator::Attesa::Attendi); });
+            [this] { panAnimator_->step(PanAxis::X, -1, PanAnimator::Wait::UntilDone); });
     connect(rightArrow_, &QToolButton::clicked, this,
-            [this] { panAnimator_->step(AssePan::X, +1, PanAnimator::Attesa::Attendi); });
+            [this] { panAnimator_->step(PanAxis::X, +1, PanAnimator::Wait::UntilDone); });
     connect(upArrow_, &QToolButton::clicked, this,
-            [this] { panAnimator_->step(AssePan::Y, -1, PanAnimator::Attesa::Ritorna); });
+            [this] { panAnimator_->step(PanAxis::Y, -1, PanAnimator::Wait::No); });
     connect(downArrow_, &QToolButton::clicked, this,
-            [this] { panAnimator_->step(AssePan::Y, +1, PanAnimator::Attesa::Attendi); });
+            [this] { panAnimator_->step(PanAxis::Y, +1, PanAnimator::Wait::UntilDone); });
     connect(resetButton_, &QToolButton::clicked, this, &ViewPanel::resetView);
 
     connect(sensitivityBar_, &FloatSlider::valueChanged, this, &ViewPanel::sensitivityBarMoved);
@@ -85,14 +85,14 @@ void ViewPanel::showToolpath(std::span<const Punto> points) { view_->setToolpath
 
 void ViewPanel::showRecoloured() { view_->toolpathRecoloured(); }
 
-void ViewPanel::setPreviewSource(std::function<ParametriAnteprima()> source) {
+void ViewPanel::setPreviewSource(std::function<PreviewInputs()> source) {
     view_->setPreviewSource(std::move(source));
 }
 
 float ViewPanel::sensitivity() const { return static_cast<float>(sensitivityBar_->value()); }
 
 void ViewPanel::resetView() {
-    RigTelecamera camera = view_->camera();
+    CameraRig camera = view_->camera();
     camera.reset_view();
     view_->setCamera(camera);
 }
@@ -103,20 +103,20 @@ void ViewPanel::redraw() { view_->update(); }
 
 void ViewPanel::turnFrom(Qt::MouseButtons buttons, QPointF at) {
     if (!(buttons & Qt::LeftButton)) return;
-    RigTelecamera camera = view_->camera();
+    CameraRig camera = view_->camera();
     camera.press(static_cast<float>(at.x()), static_cast<float>(at.y()));
     view_->setCamera(camera);
 }
 
 void ViewPanel::turnTo(Qt::MouseButtons buttons, QPointF at) {
     if (!(buttons & Qt::LeftButton)) return;
-    RigTelecamera camera = view_->camera();
+    CameraRig camera = view_->camera();
     camera.drag(static_cast<float>(at.x()), static_cast<float>(at.y()));
     view_->setCamera(camera);
 }
 
 void ViewPanel::zoom(int wheelDelta) {
-    RigTelecamera camera = view_->camera();
+    CameraRig camera = view_->camera();
     camera.wheel(wheelDelta);
     view_->setCamera(camera);
 }
@@ -124,25 +124,25 @@ void ViewPanel::zoom(int wheelDelta) {
 void ViewPanel::sensitivityBarMoved() {
     if (updating_) return;
     const QScopedValueRollback<bool> guard(updating_, true);
-    sensitivityBox_->setText(QString::fromStdString(testo_sensibilita(sensitivityBar_->value())));
+    sensitivityBox_->setText(QString::fromStdString(sensitivityText(sensitivityBar_->value())));
 }
 
 void ViewPanel::sensitivityTyped() {
     if (updating_) return;
-    std::optional<SensibilitaDigitata> digitata;
+    std::optional<TypedSensitivity> typed;
     try {
-        digitata = sensibilita_da_testo(sensitivityBox_->text().toStdString());
+        typed = sensitivityFromText(sensitivityBox_->text().toStdString());
     } catch (const ConversionError& error) {
         markRejectedText(sensitivityBox_, QString::fromStdString(error.what()));
         return;
     }
     showSensitivityHint();
-    if (!digitata) return;
+    if (!typed) return;
 
     const QScopedValueRollback<bool> guard(updating_, true);
-    const QString text = QString::fromStdString(digitata->testo);
+    const QString text = QString::fromStdString(typed->text);
     if (sensitivityBox_->text() != text) sensitivityBox_->setText(text);
-    sensitivityBar_->setValue(digitata->valore);
+    sensitivityBar_->setValue(typed->value);
 }
 
 // At its start value the filter hides most of a print, which looks like a
@@ -151,7 +151,7 @@ void ViewPanel::sensitivityTyped() {
 void ViewPanel::showSensitivityHint() {
     const QString hint =
         QStringLiteral("Mostra solo i segmenti più corti di %1 mm")
-            .arg(QLocale().toString(millimetri_sensibilita(sensitivityBar_->value()), 'f', 1));
+            .arg(QLocale().toString(sensitivityMillimetres(sensitivityBar_->value()), 'f', 1));
     sensitivityBar_->setToolTip(hint);
     markRejectedText(sensitivityBox_, {});
     sensitivityBox_->setToolTip(hint);

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "model/records.h"
-#include "preview/anteprima.h"
+#include "preview/segments.h"
 #include "ui/busy_label.h"
 
 class QLabel;
@@ -34,7 +34,7 @@ class ViewPanel : public QWidget {
     // The points' mixes were changed in place.
     void showRecoloured();
     // Where each frame reads the preview's inputs.
-    void setPreviewSource(std::function<ParametriAnteprima()> source);
+    void setPreviewSource(std::function<PreviewInputs()> source);
     float sensitivity() const;
     void resetView();
     // Shows a busy text over the picture while the returned object lives.
