@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "confronto.h"
-#include "preview/anteprima.h"
+#include "preview/segments.h"
 #include "toolpath_sintetico.h"
 
 namespace velmira::bench {
@@ -12,8 +12,8 @@ namespace {
 
 // A gradient being edited over part of the print; each iteration moves the
 // range, as dragging a layer bar does.
-ParametriAnteprima parametri(benchmark::IterationCount giro) {
-    ParametriAnteprima p;
+PreviewInputs parametri(benchmark::IterationCount giro) {
+    PreviewInputs p;
     p.colore_uno = {20, 80, 0};
     p.colore_due = {0, 30, 70};
     p.gradiente = true;
@@ -42,7 +42,7 @@ void ColoriAnteprima(benchmark::State& state) {
     std::vector<TAlphaColor> colori(p.size());
     benchmark::IterationCount giro = 0;
     for (auto _ : state) {
-        colori_anteprima(p, parametri(giro++), colori);
+        previewColours(p, parametri(giro++), colori);
         benchmark::DoNotOptimize(colori.data());
         benchmark::ClobberMemory();
     }
@@ -55,7 +55,7 @@ void StrisceVisibili(benchmark::State& state) {
         toolpath_sintetico_condiviso(static_cast<std::size_t>(state.range(0)));
     float sensibilita = 10;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(strisce_visibili(segmenti_visibili(p, sensibilita)));
+        benchmark::DoNotOptimize(visibleStrips(visibleSegments(p, sensibilita)));
         sensibilita = sensibilita == 10 ? 11 : 10;
     }
     conta(state, p.size());

@@ -18,8 +18,8 @@ namespace velmira::bench {
 namespace {
 
 // Solid preview of tool 0 over the lower half, default sensitivity.
-ParametriAnteprima parametri() {
-    ParametriAnteprima p;
+PreviewInputs parametri() {
+    PreviewInputs p;
     p.colore_uno = {20, 80, 0};
     p.da_layer = 0;
     p.a_layer = kLayerSintetici / 2;
@@ -45,7 +45,7 @@ void mostra(QOpenGLWidget& vista) {
 
 template <typename Vista>
 void ruota(benchmark::State& state, Vista& vista) {
-    RigTelecamera camera;
+    CameraRig camera;
     camera.reset_view();
     camera.press(0, 0);
     float x = 0;
@@ -77,9 +77,9 @@ void Rotazione(benchmark::State& state) {
 void CambioRange(benchmark::State& state) {
     ToolpathView vista;
     vista.setToolpath(toolpath_sintetico_condiviso(static_cast<std::size_t>(state.range(0))));
-    ParametriAnteprima p = parametri();
+    PreviewInputs p = parametri();
     vista.setPreviewSource([&p] { return p; });
-    RigTelecamera camera;
+    CameraRig camera;
     camera.reset_view();
     vista.setCamera(camera);
     mostra(vista);

@@ -33,7 +33,7 @@ float canale(TAlphaColor c, int spostamento) {
 
 }  // namespace
 
-VistaSemplice::VistaSemplice(std::span<const Punto> punti, const ParametriAnteprima& parametri)
+VistaSemplice::VistaSemplice(std::span<const Punto> punti, const PreviewInputs& parametri)
     : punti_(punti), parametri_(parametri) {
     QSurfaceFormat formato = format();
     formato.setVersion(3, 3);
@@ -49,7 +49,7 @@ VistaSemplice::~VistaSemplice() {
     doneCurrent();
 }
 
-void VistaSemplice::setCamera(const RigTelecamera& camera) { camera_ = camera; }
+void VistaSemplice::setCamera(const CameraRig& camera) { camera_ = camera; }
 
 void VistaSemplice::initializeGL() {
     initializeOpenGLFunctions();
@@ -58,7 +58,7 @@ void VistaSemplice::initializeGL() {
     programma_.link();
 
     std::vector<Vertice> vertici;
-    for (const Segmento& s : segmenti_anteprima(punti_, parametri_)) {
+    for (const Segment& s : segmenti_anteprima(punti_, parametri_)) {
         const float r = canale(s.colore, 16), g = canale(s.colore, 8), b = canale(s.colore, 0);
         vertici.push_back({s.inizio.X, s.inizio.Y, s.inizio.Z, r, g, b, 1});
         vertici.push_back({s.fine.X, s.fine.Y, s.fine.Z, r, g, b, 1});
@@ -84,7 +84,7 @@ void VistaSemplice::paintGL() {
     glEnable(GL_DEPTH_TEST);
     programma_.bind();
     const float aspect = static_cast<float>(width()) / static_cast<float>(height());
-    const Matrice4 mvp = prodotto(prodotto(proiezione(aspect), camera_.vista()), stampa_in_scena());
+    const Matrix4 mvp = product(product(projection(aspect), camera_.view()), printToScene());
     glUniformMatrix4fv(programma_.uniformLocation("print_in_clip"), 1, GL_FALSE, mvp.data());
     glBindVertexArray(vao_);
     glDrawArrays(GL_LINES, 0, numero_vertici_);

@@ -5,8 +5,8 @@
 #include <QOpenGLWidget>
 #include <span>
 
-#include "preview/anteprima.h"
 #include "preview/camera.h"
+#include "preview/segments.h"
 
 namespace velmira::bench {
 
@@ -15,10 +15,10 @@ namespace velmira::bench {
 // call with the depth test, as the view would without its strips.
 class VistaSemplice : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core {
   public:
-    VistaSemplice(std::span<const Punto> punti, const ParametriAnteprima& parametri);
+    VistaSemplice(std::span<const Punto> punti, const PreviewInputs& parametri);
     ~VistaSemplice() override;
 
-    void setCamera(const RigTelecamera& camera);
+    void setCamera(const CameraRig& camera);
 
   protected:
     void initializeGL() override;
@@ -26,8 +26,8 @@ class VistaSemplice : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core 
 
   private:
     std::span<const Punto> punti_;
-    ParametriAnteprima parametri_;
-    RigTelecamera camera_;
+    PreviewInputs parametri_;
+    CameraRig camera_;
     QOpenGLShaderProgram programma_;
     GLuint vao_ = 0;
     GLuint vertici_ = 0;

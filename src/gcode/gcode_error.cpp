@@ -1,11 +1,17 @@
 #include "gcode/gcode_error.h"
 
-#include <system_error>
-
 namespace velmira {
 
+GcodeError fileError(const std::filesystem::path& file, std::string_view reason) {
+    return GcodeError(file.string() + ": " + std::string(reason));
+}
+
 GcodeError fileError(const std::filesystem::path& file, int errorNumber) {
-    return GcodeError(file.string() + ": " + std::generic_category().message(errorNumber));
+    return fileError(file, std::generic_category().message(errorNumber));
+}
+
+GcodeError fileError(const std::filesystem::path& file, const std::error_code& error) {
+    return fileError(file, error.message());
 }
 
 }  // namespace velmira

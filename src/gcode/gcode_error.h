@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace velmira {
 
@@ -14,8 +16,12 @@ class GcodeError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The error of a file the system refused, with the system's reason
+// The error of a whole file: "part.gcode: the file changed while it was read".
+GcodeError fileError(const std::filesystem::path& file, std::string_view reason);
+
+// The same with the system's reason for an errno value or an error code
 // ("part.gcode: No such file or directory").
 GcodeError fileError(const std::filesystem::path& file, int errorNumber);
+GcodeError fileError(const std::filesystem::path& file, const std::error_code& error);
 
 }  // namespace velmira

@@ -14,17 +14,11 @@
 namespace velmira {
 namespace {
 
-GcodeError systemError(const std::filesystem::path& file, const std::error_code& error) {
-    return GcodeError(file.string() + ": " + error.message());
-}
-
 // A file of its own beside the target, removed again unless it replaced it.
 class TemporaryFile {
   public:
     explicit TemporaryFile(const std::filesystem::path& target) {
-        // Appended: GCC 12 warns falsely (-Wrestrict) on "." + std::string.
-        std::string prefix(1, '.');
-        prefix.append(target.filename().string()).append(".velmira-");
+        const std::string prefix = "." + target.filename().string() + ".velmira-";
         // Created exclusively, so that no other file is ever overwritten; a
         // name left over from an interrupted save is skipped.
         for (int attempt = 0;; ++attempt) {
@@ -54,10 +48,10 @@ class TemporaryFile {
         const std::filesystem::file_status existing = std::filesystem::status(target, error);
         if (std::filesystem::is_regular_file(existing)) {
             std::filesystem::permissions(path_, existing.permissions(), error);
-            if (error) throw systemError(target, error);
+            if (error) throw fileError(target, error);
         }
         std::filesystem::rename(path_, target, error);
-        if (error) throw systemError(target, error);
+        if (error) throw fileError(target, error);
         path_.clear();
     }
 
@@ -104,7 +98,7 @@ void replaceFile(const std::filesystem::path& file,
         out.close();
     } catch (const std::ios_base::failure&) {
         // The stream keeps no reason of its own; the failed call left it in errno.
-        if (errno == 0) throw GcodeError(file.string() + ": the file could not be written");
+        if (errno == 0) throw fileError(file, "the file could not be written");
         throw fileError(file, errno);
     }
     if (const int reason = syncFailure(temporary.path(), 0)) throw fileError(file, reason);

@@ -13,7 +13,7 @@ ByteBuffer readWholeFile(const std::filesystem::path& file) {
     // Asked first because opening a folder succeeds and only reading fails.
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) throw GcodeError(file.string() + ": " + error.message());
+    if (error) throw fileError(file, error);
 
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
                                                                  &std::fclose);
@@ -26,7 +26,7 @@ ByteBuffer readWholeFile(const std::filesystem::path& file) {
     const bool grown = read == bytes.size() && std::fgetc(stream.get()) != EOF;
     if (std::ferror(stream.get())) throw fileError(file, errno);
     if (read != bytes.size() || grown) {
-        throw GcodeError(file.string() + ": the file changed while it was read");
+        throw fileError(file, "the file changed while it was read");
     }
     return bytes;
 }

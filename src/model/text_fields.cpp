@@ -6,8 +6,6 @@
 
 namespace velmira {
 
-// Appended rather than added up: GCC 12 warns falsely (-Wrestrict) on
-// "'" + std::string(...) in optimised builds.
 std::string quoted(std::string_view text) {
     constexpr std::size_t kLongest = 40;
     std::string result(1, '\'');

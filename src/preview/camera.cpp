@@ -44,43 +44,43 @@ Matrice3 rot_z(double gradi) {
 
 }  // namespace
 
-void RigTelecamera::reset_view() {
+void CameraRig::reset_view() {
     pitch_ = angolo(-5);
     yaw_ = angolo(270);
     roll_ = 0;
     z_ = -20;
 }
 
-void RigTelecamera::press(float x, float y) {
+void CameraRig::press(float x, float y) {
     ang_rot_.X = static_cast<float>(static_cast<double>(pitch_) + y);
     ang_rot_.Y = static_cast<float>(static_cast<double>(yaw_) - x);
 }
 
-void RigTelecamera::drag(float x, float y) {
+void CameraRig::drag(float x, float y) {
     pitch_ = angolo(static_cast<double>(ang_rot_.X) - y);
     yaw_ = angolo(static_cast<double>(ang_rot_.Y) + x);
 }
 
-void RigTelecamera::wheel(int delta) {
+void CameraRig::wheel(int delta) {
     z_ = static_cast<float>(static_cast<double>(z_) + delta / 120.0);
 }
 
-float RigTelecamera::step_target(AssePan asse, int segno) const {
+float CameraRig::step_target(PanAxis asse, int segno) const {
     return static_cast<float>(static_cast<double>(pan(asse)) + segno);
 }
 
-void RigTelecamera::set_pan(AssePan asse, float valore) {
-    (asse == AssePan::X ? pan_x_ : pan_y_) = valore;
+void CameraRig::set_pan(PanAxis asse, float valore) {
+    (asse == PanAxis::X ? pan_x_ : pan_y_) = valore;
 }
 
-Matrice4 RigTelecamera::vista() const {
+Matrix4 CameraRig::view() const {
     // A camera point p lands in the scene at R · (p + position), R the pivots'
     // turns; the view is the inverse, followed by OpenGL's flip to Y up and
     // looking down -Z.
     const Matrice3 r = per(per(rot_y(yaw_), rot_x(pitch_)), rot_z(roll_));
     const double posizione[3] = {pan_x_, pan_y_, z_};
     const double flip[3] = {1, -1, -1};
-    Matrice4 v{};
+    Matrix4 v{};
     for (int riga = 0; riga < 3; ++riga) {
         for (int colonna = 0; colonna < 3; ++colonna)
             v[colonna * 4 + riga] = static_cast<float>(flip[riga] * r[colonna][riga]);
@@ -90,10 +90,10 @@ Matrice4 RigTelecamera::vista() const {
     return v;
 }
 
-Matrice4 proiezione(float aspect) {
+Matrix4 projection(float aspect) {
     constexpr double vicino = 0.1, lontano = 1000;
     const double f = 1.0 / std::tan(radianti(45.0) / 2);
-    Matrice4 p{};
+    Matrix4 p{};
     p[0] = static_cast<float>(f / aspect);
     p[5] = static_cast<float>(f);
     p[10] = static_cast<float>((lontano + vicino) / (vicino - lontano));
@@ -102,15 +102,15 @@ Matrice4 proiezione(float aspect) {
     return p;
 }
 
-Matrice4 stampa_in_scena() {
+Matrix4 printToScene() {
     return {1, 0,  0, 0,  // print X stays scene X
             0, 0,  1, 0,  // print Y goes to scene Z, away from the viewer
             0, -1, 0, 0,  // print Z goes up: scene -Y
             0, 0,  0, 1};
 }
 
-Matrice4 prodotto(const Matrice4& a, const Matrice4& b) {
-    Matrice4 r{};
+Matrix4 product(const Matrix4& a, const Matrix4& b) {
+    Matrix4 r{};
     for (int colonna = 0; colonna < 4; ++colonna)
         for (int riga = 0; riga < 4; ++riga) {
             double somma = 0;

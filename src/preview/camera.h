@@ -7,9 +7,9 @@
 namespace velmira {
 
 // A 4 x 4 matrix in OpenGL's column-major order.
-using Matrice4 = std::array<float, 16>;
+using Matrix4 = std::array<float, 16>;
 
-enum class AssePan { X, Y };
+enum class PanAxis { X, Y };
 
 // The camera rig that circles the scene origin: a yaw pivot turning about the
 // vertical axis, under it a pitch pivot, and in the pitch pivot's frame the
@@ -18,12 +18,12 @@ enum class AssePan { X, Y };
 // never depends on how an angle was reached. Every step widens the stored
 // singles to double and narrows the result back, as the stored pose is what
 // the next step starts from.
-class RigTelecamera {
+class CameraRig {
   public:
     float yaw() const { return yaw_; }
     float pitch() const { return pitch_; }
     float roll() const { return roll_; }
-    float pan(AssePan asse) const { return asse == AssePan::X ? pan_x_ : pan_y_; }
+    float pan(PanAxis asse) const { return asse == PanAxis::X ? pan_x_ : pan_y_; }
     float z() const { return z_; }
     // Pitch and yaw at the last press (X and Y); Z is unused.
     const TPoint3D& ang_rot() const { return ang_rot_; }
@@ -40,11 +40,11 @@ class RigTelecamera {
     void wheel(int delta);
 
     // Where one arrow step of sign -1 or +1 takes the pan on this axis.
-    float step_target(AssePan asse, int segno) const;
-    void set_pan(AssePan asse, float valore);
+    float step_target(PanAxis asse, int segno) const;
+    void set_pan(PanAxis asse, float valore);
 
     // Scene to OpenGL eye space.
-    Matrice4 vista() const;
+    Matrix4 view() const;
 
   private:
     float yaw_ = 0;
@@ -57,13 +57,13 @@ class RigTelecamera {
 };
 
 // Perspective with a 45 degree vertical angle of view; aspect is width / height.
-Matrice4 proiezione(float aspect);
+Matrix4 projection(float aspect);
 
 // The print's frame in the scene: (x, y, z) goes to (x, -z, y), laying the
 // plate in the horizontal plane with the layers stacking upwards.
-Matrice4 stampa_in_scena();
+Matrix4 printToScene();
 
 // a · b: applies b first, then a.
-Matrice4 prodotto(const Matrice4& a, const Matrice4& b);
+Matrix4 product(const Matrix4& a, const Matrix4& b);
 
 }  // namespace velmira

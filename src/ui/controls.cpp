@@ -15,6 +15,14 @@ FloatSlider* createScrollBar(QWidget* parent, const char* name, const QRect& pla
     return bar;
 }
 
+QLabel* createCentredLabel(QWidget* parent, const char* name, const QRect& place,
+                           const QString& text) {
+    auto* label = createControl<QLabel>(parent, name, place, text);
+    label->setFont(labelFont());
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
 QLabel* createFittedLabel(QWidget* parent, const char* name, const QString& text,
                           const QPoint& topLeft, const QFont& font) {
     auto* label = new QLabel(text, parent);
@@ -23,6 +31,13 @@ QLabel* createFittedLabel(QWidget* parent, const char* name, const QString& text
     label->adjustSize();
     label->move(topLeft);
     return label;
+}
+
+void fitToControls(QWidget* panel) {
+    const QRect area = panel->childrenRect();
+    for (QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->move(control->pos() - area.topLeft());
+    panel->setGeometry(area);
 }
 
 QFont labelFont() {

@@ -29,6 +29,11 @@ Control* createControl(QWidget* parent, const char* name, const QRect& place, Ar
 FloatSlider* createScrollBar(QWidget* parent, const char* name, const QRect& place,
                              Qt::Orientation orientation, double minimum, double maximum);
 
+// A label of a fixed box in the labels' font, its text centred in it: the
+// texts that change keep their place.
+QLabel* createCentredLabel(QWidget* parent, const char* name, const QRect& place,
+                           const QString& text);
+
 // A label as wide and high as its text.
 QLabel* createFittedLabel(QWidget* parent, const char* name, const QString& text,
                           const QPoint& topLeft, const QFont& font);
@@ -37,6 +42,11 @@ QLabel* createFittedLabel(QWidget* parent, const char* name, const QString& text
 // unless a pixel size is given.
 QFont labelFont();
 QFont labelFont(int pixelSize);
+
+// Gives a panel the area its controls cover. The controls were placed at the
+// window's coordinates, as the design gives them, with the panel still at the
+// window's corner; they keep their place on screen.
+void fitToControls(QWidget* panel);
 
 // The busy text over the 3D view: large and bold in the application's family.
 QFont busyFont();

@@ -14,4 +14,10 @@ void DropDownList::hidePopup() {
     if (wasOpen) QMetaObject::invokeMethod(this, &DropDownList::popupClosed, Qt::QueuedConnection);
 }
 
+void DropDownList::replaceItems(const QStringList& items) {
+    clear();
+    addItems(items);
+    setCurrentIndex(0);
+}
+
 }  // namespace velmira

@@ -15,6 +15,9 @@ class DropDownList : public QComboBox {
 
     void hidePopup() override;
 
+    // Lists these items instead, the first one current.
+    void replaceItems(const QStringList& items);
+
   signals:
     void popupClosed();
 };

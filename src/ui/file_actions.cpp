@@ -1,24 +1,20 @@
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDropEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMimeData>
-#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
 
 #include "gcode/reader.h"
 #include "gcode/writer.h"
-#include "preview/gl/toolpath_view.h"
 #include "ui/busy_label.h"
+#include "ui/colour_editor_panel.h"
 #include "ui/combo_items.h"
-#include "ui/drop_down_list.h"
 #include "ui/file_names.h"
-#include "ui/float_slider.h"
+#include "ui/layer_range_panel.h"
 #include "ui/main_window.h"
+#include "ui/operation_list_panel.h"
+#include "ui/top_band_panel.h"
+#include "ui/view_panel.h"
 
 namespace velmira {
 
@@ -39,8 +35,8 @@ void TForm1::loadClick() {
 
 void TForm1::loadFile(const QString& fileName) {
     reportFailures([this, &fileName] {
-        resetView();
-        const BusyLabel busy(Label16, QStringLiteral("CARICAMENTO FILE..."));
+        view->resetView();
+        const BusyLabel busy = view->busy(QStringLiteral("CARICAMENTO FILE..."));
         // Read into a toolpath of its own: a file that fails to load leaves
         // the previous one, its operations and every control as they were.
         Toolpath letto = carica_gcode(toPath(fileName));
@@ -67,7 +63,7 @@ void TForm1::SalvaClick() {
     reportFailures([this] {
         const GcodeTarget target = dialogs->saveGcodeTarget(this);
         if (target.fileName.isEmpty()) return;
-        const BusyLabel busy(Label16, QStringLiteral("SALVATAGGIO FILE..."));
+        const BusyLabel busy = view->busy(QStringLiteral("SALVATAGGIO FILE..."));
         salva_gcode(stato.toolpath, toPath(target.fileName), target.firmware);
     });
 }
@@ -75,49 +71,12 @@ void TForm1::SalvaClick() {
 // Sets the controls up for a freshly loaded file: the range spans all of its
 // layers, the choices match its tools, and the operation list starts empty.
 void TForm1::showLoadedFile() {
-    Viewport3D1->setToolpath(stato.toolpath.punti);
-
-    // In double: the last layer may be any 32-bit number, and one below it must not overflow.
-    const double ultimo = stato.toolpath.ultimo_layer;
-
-    aggiornamento = true;
-    // The bars count layers from the top: at their maximum they show layer 0.
-    bar_da->setRange(0, ultimo - 1);
-    bar_da->setValue(bar_da->maximum());
-    bar_da->setEnabled(true);
-    bar_A->setRange(0, ultimo);
-    bar_A->setValue(0);
-    Edit2->setText(QStringLiteral("0"));
-    Edit3->setText(QString::number(stato.toolpath.ultimo_layer));
-    Edit2->setEnabled(true);
-    Edit3->setEnabled(true);
-    bar_A->setEnabled(true);
-    aggiornamento = false;
-    // The bars' limits changed without a signal; the boxes agree with them now.
-    markLayerBoxes();
-
-    ComboColore->clear();
-    Combo_estrusore->clear();
-    ComboColore->addItems(solidColourTargets(stato.toolpath.num_estrusori));
-    Combo_estrusore->addItems(gradientTools(stato.toolpath.num_estrusori));
-    ComboColore->setCurrentIndex(0);
-    Combo_estrusore->setCurrentIndex(0);
-    ComboColore->setEnabled(true);
-
-    // Unchecking runs Check_gradienteChange, which lists the same targets again.
-    Check_gradiente->setChecked(false);
-    Check_gradiente->setEnabled(true);
-    Combo_estrusore->setEnabled(false);
-
-    Salva->setEnabled(false);
-    list_operazioni->clear();
-    rimuovi->setEnabled(false);
-    Modifica->setEnabled(false);
-    svuota->setEnabled(false);
-    Aggiungi->setEnabled(true);
-    CaricaLista->setEnabled(true);
-
-    redrawView();
+    view->showToolpath(stato.toolpath.punti);
+    layerRange->showFileLayers(stato.toolpath.ultimo_layer);
+    colourEditor->startForFile(solidColourTargets(stato.toolpath.num_estrusori));
+    // Back to solid mode, which lists the same targets again.
+    topBand->startForFile(gradientTools(stato.toolpath.num_estrusori));
+    operationList->startForFile();
 }
 
 }  // namespace velmira

@@ -1,14 +1,20 @@
 #include "ui/main_window.h"
 
 #include <QGuiApplication>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <exception>
 
-#include "preview/gl/toolpath_view.h"
-#include "ui/colour_patch.h"
-#include "ui/float_slider.h"
+#include "colour/colour_editor.h"
+#include "colour/strip.h"
+#include "preview/segments.h"
+#include "ui/colour_editor_panel.h"
+#include "ui/colour_strip_panel.h"
+#include "ui/combo_items.h"
+#include "ui/layer_range_panel.h"
+#include "ui/operation_list_panel.h"
+#include "ui/top_band_panel.h"
+#include "ui/view_panel.h"
 
 namespace velmira {
 
@@ -21,31 +27,74 @@ TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
                                     QGuiApplication::primaryScreen()->availableGeometry()));
     setAcceptDrops(true);
 
-    createTopBand();
-    createColourEditor();
-    createLayerRange();
-    createOperationList();
-    createView();
-    createStripArea();
-    connectViewNavigation();
+    // In the order of the design, which is the order the focus moves in.
+    topBand = new TopBandPanel(this);
+    colourEditor = new ColourEditorPanel(stato, this);
+    layerRange = new LayerRangePanel(this);
+    operationList = new OperationListPanel(this);
+    view = new ViewPanel(this);
+    colourStrip = new ColourStripPanel(this);
 
-    FormCreate();
+    connect(topBand, &TopBandPanel::loadClicked, this, &TForm1::loadClick);
+    connect(topBand, &TopBandPanel::saveClicked, this, &TForm1::SalvaClick);
+    connectColours();
+    connectOperationList();
+    connectView();
+    usePalette();
 }
 
-Tavolozza TForm1::tavolozza() const {
-    return RadioButton1->isChecked() ? Tavolozza::RYB : Tavolozza::MYC;
+void TForm1::connectColours() {
+    // With all three amounts at 0 there is no mix to take: the colour stays
+    // and only the labels follow the bars.
+    connect(colourEditor, &ColourEditorPanel::barMoved, this, [this](MovedBar moved) {
+        if (applyBars(stato, colourEditor->target(), colourEditor->bars(), moved))
+            colourEditor->showWorkingColours();
+        colourEditor->showLabels();
+    });
+    connect(colourStrip, &ColourStripPanel::swatchChosen, this, [this](int swatch) {
+        selezione_colore(stato, colourStrip->position(), swatch, colourEditor->target());
+        colourEditor->showWorkingColours();
+        colourEditor->loadEditedColour();
+    });
+    connect(colourEditor, &ColourEditorPanel::captionHint, topBand, &TopBandPanel::showCaption);
+    connect(topBand, &TopBandPanel::paletteChanged, this, &TForm1::usePalette);
+    connect(topBand, &TopBandPanel::gradientToggled, this, [this](bool gradient) {
+        colourEditor->showTargets(gradient ? gradientColours()
+                                           : solidColourTargets(stato.toolpath.num_estrusori));
+        // Item 0 is colour 1 in both modes, so the editor shows colour 1 again.
+        colourEditor->loadEditedColour();
+    });
 }
 
-QColor TForm1::screenColour(const coloreMYC& mix) const {
-    return QColor::fromRgba(MYCToAlphaColor(mix, tavolozza()));
+// Every input of the preview asks for a frame here, whoever changed it.
+void TForm1::connectView() {
+    view->setPreviewSource([this] { return previewInputs(); });
+    connect(layerRange, &LayerRangePanel::rangeChanged, view, &ViewPanel::redraw);
+    connect(topBand, &TopBandPanel::gradientToggled, view, &ViewPanel::redraw);
+    connect(topBand, &TopBandPanel::gradientToolPicked, view, &ViewPanel::redraw);
+    connect(colourEditor, &ColourEditorPanel::targetChanged, view, &ViewPanel::redraw);
+    // The view previews the working colours the editor shows, in its palette.
+    connect(colourEditor, &ColourEditorPanel::workingColoursShown, view, &ViewPanel::redraw);
 }
 
-void TForm1::paintSwatches() {
-    for (int k = 0; k < kSwatchCount; ++k)
-        swatches[k]->setColour(screenColour(swatchMix(color_bar->value(), k)));
+PreviewInputs TForm1::previewInputs() const {
+    const LayerRange shown = layerRange->shownRange();
+    return {.colore_uno = stato.colore_uno,
+            .colore_due = stato.colore_due,
+            .da_layer = shown.da,
+            .a_layer = shown.A,
+            .gradiente = topBand->gradient(),
+            .combo_colore = colourEditor->target(),
+            .combo_estrusore = topBand->gradientTool(),
+            .sensibilita = view->sensitivity(),
+            .tavolozza = topBand->colourPalette()};
 }
 
-void TForm1::redrawView() { Viewport3D1->update(); }
+// Every colour on screen goes through the palette, so all of them repaint.
+void TForm1::usePalette() {
+    colourStrip->usePalette(topBand->colourPalette());
+    colourEditor->usePalette(topBand->colourPalette());
+}
 
 void TForm1::reportFailures(const std::function<void()>& action) {
     try {

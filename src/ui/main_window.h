@@ -1,45 +1,28 @@
 #pragma once
 
-#include <QColor>
-#include <QPointF>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
-#include <utility>
 
-#include "colour/colour_editor.h"
-#include "colour/mixing.h"
-#include "colour/strip.h"
 #include "model/working_state.h"
-#include "operations/operation_list.h"
-#include "preview/anteprima.h"
 #include "ui/dialogs.h"
 
-class QAction;
-class QCheckBox;
-class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTextBrowser;
-class QToolButton;
 
 namespace velmira {
 
-class ColourPatch;
-class DropDownList;
-class FloatSlider;
-class PanAnimator;
-class ToolpathView;
+class ColourEditorPanel;
+class ColourStripPanel;
+class LayerRangePanel;
+class OperationListPanel;
+class TopBandPanel;
+class ViewPanel;
+struct PreviewInputs;
+struct SceltaOperazione;
 
-// The main window. Controls and handlers carry the names users and the
-// documentation know them by; each handler is a thin binding around an
-// action on the working state.
+// The main window: it builds the panels, places them and wires their signals
+// to the working state, which only it changes.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -55,191 +38,37 @@ class TForm1 : public QWidget {
     void loadFile(const QString& fileName);
     void SalvaClick();
 
-    // Layer range, mode and gradient tool of the operation being edited.
-    void bar_daChange();
-    void bar_AChange();
-    void Edit2ChangeTracking();
-    void Edit3ChangeTracking();
-    void Check_gradienteChange();
-    void Combo_estrusoreClosePopup();
-
-    // The operation list.
-    void AggiungiClick();
-    void ModificaClick();
-    void rimuoviClick();
-    void svuotaClick();
-    void list_operazioniItemClick();
-    // Its context menu: the list to and from a recipe file.
-    void SalvaListaClick();
-    void CaricaListaClick();
-
-    // Colour editor.
-    void bar_rossoChange();
-    void bar_gialloChange();
-    void bar_bluChange();
-    void ComboColoreClosePopup();
-    void Colore_1MouseMove();
-    void Colore_2MouseMove();
-    void Colore_1MouseLeave();
-    void Colore_2MouseLeave();
-
-    // Colour strip and palette. One handler serves all 26 swatches; k is the
-    // swatch number, 1 for Rectangle1.
-    void color_barChange();
-    void Button1Click();
-    void Button8Click();
-    void RectangleMouseMove(int k);
-    void RectangleMouseLeave();
-    void RectangleDblClick(int k);
-    void RadioButton1Change();
-    void RadioButton2Change();
-
   protected:
     // A single local file dropped on the window is loaded.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:
-    // Each lays out one area of the window with the controls' first states.
-    void createTopBand();
-    void createColourEditor();
-    void createLayerRange();
-    void createOperationList();
-    void createView();
-    void createStripArea();
-
-    void FormCreate();
+    void connectColours();
+    void connectOperationList();
+    // What the view reads at every frame, and what asks it for one.
+    void connectView();
+    PreviewInputs previewInputs() const;
+    void usePalette();
     void showLoadedFile();
-    void paintSwatches();
-    // Every handler that changes what the view shows ends here.
-    void redrawView();
-
-    // Range editor helpers: the boxes follow the bars, the bars follow a
-    // typed pair, and a box whose text the bars do not show is marked.
-    void moveBarsToTypedRange();
-    void showRangeInBoxes();
-    void markLayerBoxes();
-    // Why each box's text is refused, "Da" first; empty for a text taken.
-    std::pair<QString, QString> layerBoxProblems() const;
-
-    // The operation the editor controls describe. Throws, before anything
-    // changes, when a layer box holds a text it marks as refused.
-    SceltaOperazione sceltaCorrente() const;
-    // Appends an entry and its line, as Aggiungi does.
+    // The operation the editor describes. Throws, before anything changes,
+    // when a layer box holds a text it marks as refused.
+    SceltaOperazione chosenOperation() const;
     void appendEntry(const operazione& entry);
-    // The selected line of list_operazioni, or -1.
-    int selectedLine() const;
     void endListAction();
-    void enableForEntries();
-
-    // 3D view navigation and the sensitivity control.
-    void connectViewNavigation();
-    ParametriAnteprima previewInputs() const;
-    void resetView();
-    void Viewport3D1MouseDown(Qt::MouseButtons buttons, QPointF at);
-    void Viewport3D1MouseMove(Qt::MouseButtons buttons, QPointF at);
-    void Viewport3D1MouseWheel(int wheelDelta);
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void bar_sensibilitaChange();
-    void Edit1ChangeTracking();
-    void showSensitivityHint();
-
-    Tavolozza tavolozza() const;
-    QColor screenColour(const coloreMYC& mix) const;
-
-    // The colour editor: the working colours as numbers and patches, and the
-    // colour being edited as bar values.
-    void etichetta();
-    void showWorkingColours();
-    void loadEditedColour();
-    void barChange(MovedBar moved);
-    BarValues barValues() const;
-
-    // Makes the mix of swatch N + 1 the colour being edited.
-    void selezione_colore(int N);
-    void paintBaseBoxes();
-    void repaintColourDisplays();
-
+    void loadBack(int line);
+    void loadList();
     // Handlers end here: an error is shown to the user and the window goes on.
     void reportFailures(const std::function<void()>& action);
 
     std::unique_ptr<Dialogs> dialogs;
     WorkingState stato;
-    // Set while code moves controls, so that their change handlers stand still.
-    bool aggiornamento = false;
-
-    // Top left band.
-    QTextBrowser* WebBrowser1;
-    QLabel* Label2;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QCheckBox* Check_gradiente;
-    QPushButton* load;
-    QLabel* Label1;
-    QLabel* Label14;
-    DropDownList* Combo_estrusore;
-    QPushButton* Salva;
-
-    // Colour editor.
-    ColourPatch* rosso;
-    ColourPatch* giallo;
-    ColourPatch* blu;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    FloatSlider* bar_rosso;
-    FloatSlider* bar_giallo;
-    FloatSlider* bar_blu;
-    QLabel* Label7;
-    QLabel* Label18;
-    ColourPatch* Colore_1;
-    ColourPatch* Colore_2;
-    DropDownList* ComboColore;
-
-    // Layer range.
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
-    FloatSlider* bar_da;
-    FloatSlider* bar_A;
-    QLabel* Label11;
-    QLineEdit* Edit2;
-    QLabel* Label12;
-    QLineEdit* Edit3;
-
-    // Operation list.
-    QLabel* Label13;
-    QListWidget* list_operazioni;
-    QPushButton* Aggiungi;
-    QPushButton* rimuovi;
-    QPushButton* Modifica;
-    QPushButton* svuota;
-    QAction* SalvaLista;
-    QAction* CaricaLista;
-
-    // 3D view and the controls over it.
-    ToolpathView* Viewport3D1;
-    QToolButton* Button2;
-    QToolButton* Button3;
-    QToolButton* Button4;
-    QToolButton* Button5;
-    QLabel* Label16;
-    PanAnimator* panAnimator;
-
-    // Below the view: sensitivity and the colour strip.
-    QLabel* Label15;
-    FloatSlider* bar_sensibilita;
-    QLineEdit* Edit1;
-    QToolButton* Button6;
-    QLabel* Label17;
-    FloatSlider* color_bar;
-    QToolButton* Button1;
-    std::array<ColourPatch*, kSwatchCount> swatches;  // Rectangle1 to Rectangle26
-    QToolButton* Button8;
+    TopBandPanel* topBand;
+    ColourEditorPanel* colourEditor;
+    LayerRangePanel* layerRange;
+    OperationListPanel* operationList;
+    ViewPanel* view;
+    ColourStripPanel* colourStrip;
 };
 
 }  // namespace velmira

@@ -7,22 +7,22 @@
 namespace velmira {
 namespace {
 
-RigTelecamera dopo_reset() {
-    RigTelecamera rig;
+CameraRig dopo_reset() {
+    CameraRig rig;
     rig.reset_view();
     return rig;
 }
 
-TEST(RigTelecamera, ResetStoresNegativePitchModulo360) {
-    const RigTelecamera rig = dopo_reset();
+TEST(CameraRig, ResetStoresNegativePitchModulo360) {
+    const CameraRig rig = dopo_reset();
     EXPECT_EQ(rig.pitch(), 355.0f);
     EXPECT_EQ(rig.yaw(), 270.0f);
     EXPECT_EQ(rig.roll(), 0.0f);
     EXPECT_EQ(rig.z(), -20.0f);
 }
 
-TEST(RigTelecamera, PressAnchorsAndDragTurnsOneDegreePerPixel) {
-    RigTelecamera rig = dopo_reset();
+TEST(CameraRig, PressAnchorsAndDragTurnsOneDegreePerPixel) {
+    CameraRig rig = dopo_reset();
     rig.press(100, 50);
     EXPECT_EQ(rig.ang_rot().X, 405.0f);  // the anchor itself is not reduced
     EXPECT_EQ(rig.ang_rot().Y, 170.0f);
@@ -41,7 +41,7 @@ class DragWithoutPress : public testing::TestWithParam<DragCase> {};
 
 // Before any press the anchor is (0, 0): pitch -y and yaw x, kept in [0, 360).
 TEST_P(DragWithoutPress, UsesTheZeroAnchor) {
-    RigTelecamera rig = dopo_reset();
+    CameraRig rig = dopo_reset();
     rig.drag(GetParam().x, GetParam().y);
     EXPECT_EQ(rig.pitch(), GetParam().pitch);
     EXPECT_EQ(rig.yaw(), GetParam().yaw);
@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Angles, DragWithoutPress,
                                          // A rest just below 0 must not be stored as 360.
                                          DragCase{-1e-6f, 0, 0, 0}));
 
-TEST(RigTelecamera, WheelMovesAlongTheViewingAxis) {
-    RigTelecamera rig = dopo_reset();
+TEST(CameraRig, WheelMovesAlongTheViewingAxis) {
+    CameraRig rig = dopo_reset();
     rig.wheel(120);
     EXPECT_EQ(rig.z(), -19.0f);
     rig.wheel(30);
@@ -63,19 +63,19 @@ TEST(RigTelecamera, WheelMovesAlongTheViewingAxis) {
     EXPECT_EQ(rig.z(), -20.75f);
 }
 
-TEST(RigTelecamera, ResetKeepsThePanAndTheAnchor) {
-    RigTelecamera rig = dopo_reset();
-    rig.set_pan(AssePan::X, rig.step_target(AssePan::X, -1));
-    rig.set_pan(AssePan::X, rig.step_target(AssePan::X, -1));
-    rig.set_pan(AssePan::Y, rig.step_target(AssePan::Y, -1));
+TEST(CameraRig, ResetKeepsThePanAndTheAnchor) {
+    CameraRig rig = dopo_reset();
+    rig.set_pan(PanAxis::X, rig.step_target(PanAxis::X, -1));
+    rig.set_pan(PanAxis::X, rig.step_target(PanAxis::X, -1));
+    rig.set_pan(PanAxis::Y, rig.step_target(PanAxis::Y, -1));
     rig.press(10, 20);
     rig.drag(200, 100);
     rig.wheel(600);
 
     rig.reset_view();
 
-    EXPECT_EQ(rig.pan(AssePan::X), -2.0f);
-    EXPECT_EQ(rig.pan(AssePan::Y), -1.0f);
+    EXPECT_EQ(rig.pan(PanAxis::X), -2.0f);
+    EXPECT_EQ(rig.pan(PanAxis::Y), -1.0f);
     EXPECT_EQ(rig.ang_rot().X, 375.0f);
     EXPECT_EQ(rig.ang_rot().Y, 260.0f);
     EXPECT_EQ(rig.pitch(), 355.0f);
@@ -89,18 +89,18 @@ struct SuSchermo {
     double x, y, distanza;
 };
 
-SuSchermo proietta(const RigTelecamera& rig, std::array<double, 3> p) {
-    const Matrice4 mvp = prodotto(prodotto(proiezione(1.0f), rig.vista()), stampa_in_scena());
-    const Matrice4 mv = prodotto(rig.vista(), stampa_in_scena());
-    auto riga = [&p](const Matrice4& m, int r) {
+SuSchermo proietta(const CameraRig& rig, std::array<double, 3> p) {
+    const Matrix4 mvp = product(product(projection(1.0f), rig.view()), printToScene());
+    const Matrix4 mv = product(rig.view(), printToScene());
+    auto riga = [&p](const Matrix4& m, int r) {
         return m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r];
     };
     const double w = riga(mvp, 3);
     return {riga(mvp, 0) / w, riga(mvp, 1) / w, -riga(mv, 2)};
 }
 
-TEST(RigTelecamera, StartingPoseLooksAtTheOriginFromThePrintsPlusXSide) {
-    const RigTelecamera rig = dopo_reset();
+TEST(CameraRig, StartingPoseLooksAtTheOriginFromThePrintsPlusXSide) {
+    const CameraRig rig = dopo_reset();
     const SuSchermo origine = proietta(rig, {0, 0, 0});
     EXPECT_NEAR(origine.x, 0, 1e-6);
     EXPECT_NEAR(origine.y, 0, 1e-6);
@@ -113,8 +113,8 @@ TEST(RigTelecamera, StartingPoseLooksAtTheOriginFromThePrintsPlusXSide) {
     EXPECT_GT(proietta(rig, {-5, 0, 0}).y, proietta(rig, {5, 0, 0}).y);
 }
 
-TEST(RigTelecamera, PrintFollowsThePointer) {
-    RigTelecamera rig = dopo_reset();
+TEST(CameraRig, PrintFollowsThePointer) {
+    CameraRig rig = dopo_reset();
     const SuSchermo vicino = proietta(rig, {1, 0, 0});
     const SuSchermo cima = proietta(rig, {0, 0, 5});
     rig.press(0, 0);
@@ -126,10 +126,10 @@ TEST(RigTelecamera, PrintFollowsThePointer) {
     EXPECT_LT(proietta(rig, {0, 0, 5}).distanza, cima.distanza - 0.1);
 }
 
-TEST(RigTelecamera, PanSlidesTheCameraInItsOwnAxes) {
-    RigTelecamera rig = dopo_reset();
-    rig.set_pan(AssePan::X, 1);   // camera right: the picture moves left
-    rig.set_pan(AssePan::Y, -1);  // camera up: the picture moves down
+TEST(CameraRig, PanSlidesTheCameraInItsOwnAxes) {
+    CameraRig rig = dopo_reset();
+    rig.set_pan(PanAxis::X, 1);   // camera right: the picture moves left
+    rig.set_pan(PanAxis::Y, -1);  // camera up: the picture moves down
     const SuSchermo origine = proietta(rig, {0, 0, 0});
     EXPECT_LT(origine.x, -0.05);
     EXPECT_LT(origine.y, -0.05);

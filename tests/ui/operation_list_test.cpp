@@ -76,6 +76,7 @@ class OperationListTest : public WindowTest {
     void listFailingToLoadChangesNothing_data();
     void listFailingToLoadChangesNothing();
     void listActionsHaveShortcuts();
+    void anotherFileStartsWithNothingToSave();
 
   private:
     const WorkingState& state() const { return window->workingState(); }
@@ -569,6 +570,17 @@ void OperationListTest::listActionsHaveShortcuts() {
 
     QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
     QCOMPARE(lines(), QStringList{"Operazione 1"});
+}
+
+// The list of the file before is gone, and with it what the list's menu and
+// "Salva Gcode" could save.
+void OperationListTest::anotherFileStartsWithNothingToSave() {
+    add(5, 20, true, 0);
+    loadFixture("dual.gcode");
+    QVERIFY(lines().isEmpty());
+    QVERIFY(!control<QListWidget>("list_operazioni")->actions()[0]->isEnabled());
+    QVERIFY(!control<QPushButton>("Salva")->isEnabled());
+    QVERIFY(!control<QPushButton>("svuota")->isEnabled());
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<OperationListTest>(argc, argv); }

@@ -49,8 +49,8 @@ std::vector<Punto> anello() {
 }
 
 // What the window holds right after a load.
-ParametriAnteprima dopo_il_caricamento() {
-    ParametriAnteprima p;
+PreviewInputs dopo_il_caricamento() {
+    PreviewInputs p;
     p.colore_uno = {0, 0, 100};
     p.colore_due = {0, 50, 50};
     p.da_layer = 0;
@@ -59,7 +59,7 @@ ParametriAnteprima dopo_il_caricamento() {
 }
 
 void mostra(ToolpathView& vista) {
-    RigTelecamera camera;
+    CameraRig camera;
     camera.reset_view();
     camera.wheel(-600);  // step back to see the whole ring
     vista.setCamera(camera);
@@ -74,14 +74,14 @@ void mostra(ToolpathView& vista) {
 // its alpha, so a translucent grid line would let the window show through.
 void ToolpathViewTest::showsTheLoadedVaseInRedOnTheGrid() {
     const Toolpath vaso = carica_gcode(VELMIRA_FIXTURES "/vase.gcode");
-    ParametriAnteprima parametri;
+    PreviewInputs parametri;
     parametri.a_layer = vaso.ultimo_layer;
 
     QWidget finestra;
     auto* vista = new ToolpathView(&finestra);
     vista->setToolpath(vaso.punti);
     vista->setPreviewSource([&parametri] { return parametri; });
-    RigTelecamera camera;
+    CameraRig camera;
     camera.reset_view();
     vista->setCamera(camera);
     vista->resize(480, 320);
@@ -123,7 +123,7 @@ void ToolpathViewTest::frameMatchesAFreshView_data() {
 void ToolpathViewTest::frameMatchesAFreshView() {
     QFETCH(Cambio, cambio);
     std::vector<Punto> punti = anello();
-    ParametriAnteprima parametri = dopo_il_caricamento();
+    PreviewInputs parametri = dopo_il_caricamento();
 
     ToolpathView vista;
     mostra(vista);
@@ -172,13 +172,13 @@ void ToolpathViewTest::frameMatchesAFreshView() {
 void ToolpathViewTest::stepsMoveOneUnitEach() {
     ToolpathView vista;
     PanAnimator animatore(&vista);
-    animatore.step(AssePan::X, -1, PanAnimator::Attesa::Attendi);
-    QCOMPARE(vista.camera().pan(AssePan::X), -1.0f);
-    animatore.step(AssePan::X, -1, PanAnimator::Attesa::Attendi);
-    QCOMPARE(vista.camera().pan(AssePan::X), -2.0f);
-    animatore.step(AssePan::Y, -1, PanAnimator::Attesa::Ritorna);
-    QCOMPARE(vista.camera().pan(AssePan::Y), 0.0f);
-    QTRY_COMPARE(vista.camera().pan(AssePan::Y), -1.0f);
+    animatore.step(PanAxis::X, -1, PanAnimator::Wait::UntilDone);
+    QCOMPARE(vista.camera().pan(PanAxis::X), -1.0f);
+    animatore.step(PanAxis::X, -1, PanAnimator::Wait::UntilDone);
+    QCOMPARE(vista.camera().pan(PanAxis::X), -2.0f);
+    animatore.step(PanAxis::Y, -1, PanAnimator::Wait::No);
+    QCOMPARE(vista.camera().pan(PanAxis::Y), 0.0f);
+    QTRY_COMPARE(vista.camera().pan(PanAxis::Y), -1.0f);
 }
 
 // A click while the previous slide on that axis still runs must not lose
@@ -186,9 +186,9 @@ void ToolpathViewTest::stepsMoveOneUnitEach() {
 void ToolpathViewTest::quickSecondStepFinishesTheFirst() {
     ToolpathView vista;
     PanAnimator animatore(&vista);
-    animatore.step(AssePan::X, +1, PanAnimator::Attesa::Ritorna);
-    animatore.step(AssePan::X, +1, PanAnimator::Attesa::Attendi);
-    QCOMPARE(vista.camera().pan(AssePan::X), 2.0f);
+    animatore.step(PanAxis::X, +1, PanAnimator::Wait::No);
+    animatore.step(PanAxis::X, +1, PanAnimator::Wait::UntilDone);
+    QCOMPARE(vista.camera().pan(PanAxis::X), 2.0f);
 }
 
 }  // namespace velmira

@@ -72,7 +72,7 @@ class ViewNavigationTest : public QObject {
         return found;
     }
     ToolpathView* view() const { return control<ToolpathView>("Viewport3D1"); }
-    const RigTelecamera& camera() const { return view()->camera(); }
+    const CameraRig& camera() const { return view()->camera(); }
     void loadVase();
     void expectResetPose() const;
 
@@ -111,7 +111,7 @@ void ViewNavigationTest::startUpAndLoadResetTheViewButKeepThePan() {
     loadVase();
 
     expectResetPose();
-    QCOMPARE(camera().pan(AssePan::X), -1.0f);
+    QCOMPARE(camera().pan(PanAxis::X), -1.0f);
 }
 
 void ViewNavigationTest::leftDragTurnsFromThePressAnchor() {
@@ -142,21 +142,21 @@ void ViewNavigationTest::wheelNotchBringsTheCameraOneUnitNearer() {
 
 void ViewNavigationTest::arrowsSlideAndTheResetButtonRestores() {
     QTest::mouseClick(control<QToolButton>("Button2"), Qt::LeftButton);
-    QCOMPARE(camera().pan(AssePan::X), -1.0f);  // left waits for its slide
+    QCOMPARE(camera().pan(PanAxis::X), -1.0f);  // left waits for its slide
     QTest::mouseClick(control<QToolButton>("Button3"), Qt::LeftButton);
-    QCOMPARE(camera().pan(AssePan::X), 0.0f);
+    QCOMPARE(camera().pan(PanAxis::X), 0.0f);
     QTest::mouseClick(control<QToolButton>("Button5"), Qt::LeftButton);
-    QCOMPARE(camera().pan(AssePan::Y), 1.0f);
+    QCOMPARE(camera().pan(PanAxis::Y), 1.0f);
     QTest::mouseClick(control<QToolButton>("Button4"), Qt::LeftButton);
-    QCOMPARE(camera().pan(AssePan::Y), 1.0f);  // up returns at once
-    QTRY_COMPARE(camera().pan(AssePan::Y), 0.0f);
+    QCOMPARE(camera().pan(PanAxis::Y), 1.0f);  // up returns at once
+    QTRY_COMPARE(camera().pan(PanAxis::Y), 0.0f);
 
     QTest::mouseClick(control<QToolButton>("Button2"), Qt::LeftButton);
     sendMouse(view(), QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton, Qt::LeftButton);
     sendMouse(view(), QEvent::MouseMove, {45, 30}, Qt::NoButton, Qt::LeftButton);
     QTest::mouseClick(control<QToolButton>("Button6"), Qt::LeftButton);
     expectResetPose();
-    QCOMPARE(camera().pan(AssePan::X), -1.0f);
+    QCOMPARE(camera().pan(PanAxis::X), -1.0f);
 }
 
 void ViewNavigationTest::sensitivityTextSetsTheBar_data() {

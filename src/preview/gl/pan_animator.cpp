@@ -7,36 +7,36 @@
 namespace velmira {
 
 namespace {
-constexpr int kDurataMs = 200;
+constexpr int kDurationMs = 200;
 }
 
-PanAnimator::PanAnimator(ToolpathView* vista) : QObject(vista), vista_(vista) {}
+PanAnimator::PanAnimator(ToolpathView* view) : QObject(view), view_(view) {}
 
-void PanAnimator::step(AssePan asse, int segno, Attesa attesa) {
-    QPointer<QVariantAnimation>& in_corso = in_corso_[asse == AssePan::X ? 0 : 1];
-    if (in_corso && in_corso->state() == QAbstractAnimation::Running)
-        in_corso->setCurrentTime(in_corso->duration());
+void PanAnimator::step(PanAxis axis, int sign, Wait wait) {
+    QPointer<QVariantAnimation>& running = running_[axis == PanAxis::X ? 0 : 1];
+    if (running && running->state() == QAbstractAnimation::Running)
+        running->setCurrentTime(running->duration());
 
-    auto* scorrimento = new QVariantAnimation(this);
-    scorrimento->setStartValue(vista_->camera().pan(asse));
-    scorrimento->setEndValue(vista_->camera().step_target(asse, segno));
-    scorrimento->setDuration(kDurataMs);
-    scorrimento->setEasingCurve(QEasingCurve::Linear);
-    connect(scorrimento, &QVariantAnimation::valueChanged, this, [this, asse](const QVariant& v) {
-        RigTelecamera camera = vista_->camera();
-        camera.set_pan(asse, v.toFloat());
-        vista_->setCamera(camera);
+    auto* slide = new QVariantAnimation(this);
+    slide->setStartValue(view_->camera().pan(axis));
+    slide->setEndValue(view_->camera().step_target(axis, sign));
+    slide->setDuration(kDurationMs);
+    slide->setEasingCurve(QEasingCurve::Linear);
+    connect(slide, &QVariantAnimation::valueChanged, this, [this, axis](const QVariant& v) {
+        CameraRig camera = view_->camera();
+        camera.set_pan(axis, v.toFloat());
+        view_->setCamera(camera);
     });
-    in_corso = scorrimento;
+    running = slide;
 
-    QEventLoop attesa_fine;
-    if (attesa == Attesa::Attendi) {
+    QEventLoop slideEnd;
+    if (wait == Wait::UntilDone) {
         // Destroyed too: closing the window ends the slide without finishing it.
-        connect(scorrimento, &QAbstractAnimation::finished, &attesa_fine, &QEventLoop::quit);
-        connect(scorrimento, &QObject::destroyed, &attesa_fine, &QEventLoop::quit);
+        connect(slide, &QAbstractAnimation::finished, &slideEnd, &QEventLoop::quit);
+        connect(slide, &QObject::destroyed, &slideEnd, &QEventLoop::quit);
     }
-    scorrimento->start(QAbstractAnimation::DeleteWhenStopped);
-    if (attesa == Attesa::Attendi) attesa_fine.exec();
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    if (wait == Wait::UntilDone) slideEnd.exec();
 }
 
 }  // namespace velmira

@@ -15,19 +15,19 @@ class PanAnimator : public QObject {
     Q_OBJECT
 
   public:
-    enum class Attesa { Ritorna, Attendi };
+    enum class Wait { No, UntilDone };
 
-    explicit PanAnimator(ToolpathView* vista);
+    explicit PanAnimator(ToolpathView* view);
 
     // A step on an axis whose slide is still running first jumps that slide
-    // to its end, so quick clicks add up to whole units. With Attendi the
+    // to its end, so quick clicks add up to whole units. With UntilDone the
     // call returns when the slide ends, running the event loop meanwhile so
     // the view redraws and other clicks are handled.
-    void step(AssePan asse, int segno, Attesa attesa);
+    void step(PanAxis axis, int sign, Wait wait);
 
   private:
-    ToolpathView* vista_;
-    QPointer<QVariantAnimation> in_corso_[2];  // per axis
+    ToolpathView* view_;
+    QPointer<QVariantAnimation> running_[2];  // per axis
 };
 
 }  // namespace velmira

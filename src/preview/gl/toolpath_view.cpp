@@ -5,51 +5,51 @@
 #include <QWheelEvent>
 #include <exception>
 
-#include "preview/gl/scena_gl.h"
+#include "preview/gl/gl_scene.h"
 
 namespace velmira {
 
 ToolpathView::ToolpathView(QWidget* parent) : QOpenGLWidget(parent) {
-    QSurfaceFormat formato = format();
-    formato.setVersion(3, 3);
-    formato.setProfile(QSurfaceFormat::CoreProfile);
-    formato.setDepthBufferSize(24);
-    setFormat(formato);
+    QSurfaceFormat surfaceFormat = format();
+    surfaceFormat.setVersion(3, 3);
+    surfaceFormat.setProfile(QSurfaceFormat::CoreProfile);
+    surfaceFormat.setDepthBufferSize(24);
+    setFormat(surfaceFormat);
 }
 
 ToolpathView::~ToolpathView() {
     // The context outlives this destructor and must not call back into the
     // half-destroyed view.
     if (context()) disconnect(context(), nullptr, this, nullptr);
-    liberaGl();
+    releaseGl();
 }
 
-void ToolpathView::setToolpath(std::span<const Punto> punti) {
-    punti_ = punti;
-    puntiDaCaricare_ = coloriDaRifare_ = strisceDaRifare_ = true;
+void ToolpathView::setToolpath(std::span<const Punto> points) {
+    points_ = points;
+    pointsToLoad_ = coloursToRedo_ = stripsToRedo_ = true;
     update();
 }
 
 void ToolpathView::toolpathRecoloured() {
-    coloriDaRifare_ = true;
+    coloursToRedo_ = true;
     update();
 }
 
-void ToolpathView::setPreviewSource(std::function<ParametriAnteprima()> fonte) {
-    fonte_ = std::move(fonte);
+void ToolpathView::setPreviewSource(std::function<PreviewInputs()> source) {
+    source_ = std::move(source);
     update();
 }
 
-void ToolpathView::leggiParametri(const ParametriAnteprima& parametri) {
+void ToolpathView::readInputs(const PreviewInputs& inputs) {
     // The sensitivity picks the strips and nothing else picks them.
-    ParametriAnteprima stessi_colori = parametri_;
-    stessi_colori.sensibilita = parametri.sensibilita;
-    coloriDaRifare_ |= !(stessi_colori == parametri);
-    strisceDaRifare_ |= parametri_.sensibilita != parametri.sensibilita;
-    parametri_ = parametri;
+    PreviewInputs sameColours = inputs_;
+    sameColours.sensibilita = inputs.sensibilita;
+    coloursToRedo_ |= !(sameColours == inputs);
+    stripsToRedo_ |= inputs_.sensibilita != inputs.sensibilita;
+    inputs_ = inputs;
 }
 
-void ToolpathView::setCamera(const RigTelecamera& camera) {
+void ToolpathView::setCamera(const CameraRig& camera) {
     camera_ = camera;
     update();
 }
@@ -57,46 +57,46 @@ void ToolpathView::setCamera(const RigTelecamera& camera) {
 void ToolpathView::initializeGL() {
     // A new context (the first, or after the view moved to another window)
     // holds none of the buffers of the old one.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ToolpathView::liberaGl,
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ToolpathView::releaseGl,
             Qt::UniqueConnection);
-    puntiDaCaricare_ = coloriDaRifare_ = strisceDaRifare_ = true;
+    pointsToLoad_ = coloursToRedo_ = stripsToRedo_ = true;
     try {
-        scena_ = std::make_unique<ScenaGl>();
+        scene_ = std::make_unique<GlScene>();
     } catch (const std::exception& e) {
         // The rest of the window works without the preview.
         qCritical("%s", e.what());
     }
 }
 
-void ToolpathView::liberaGl() {
-    if (!scena_) return;
+void ToolpathView::releaseGl() {
+    if (!scene_) return;
     makeCurrent();
-    scena_.reset();
+    scene_.reset();
     doneCurrent();
 }
 
 void ToolpathView::paintGL() {
-    if (fonte_) leggiParametri(fonte_());
-    if (!scena_) {
-        pulisci_sfondo(*context()->functions());
+    if (source_) readInputs(source_());
+    if (!scene_) {
+        clearBackground(*context()->functions());
         return;
     }
-    if (puntiDaCaricare_) {
-        scena_->carica_punti(punti_);
-        colori_.assign(punti_.size(), 0);
-        puntiDaCaricare_ = false;
+    if (pointsToLoad_) {
+        scene_->loadPoints(points_);
+        colours_.assign(points_.size(), 0);
+        pointsToLoad_ = false;
     }
-    if (coloriDaRifare_) {
-        colori_anteprima(punti_, parametri_, colori_);
-        scena_->carica_colori(colori_);
-        coloriDaRifare_ = false;
+    if (coloursToRedo_) {
+        previewColours(points_, inputs_, colours_);
+        scene_->loadColours(colours_);
+        coloursToRedo_ = false;
     }
-    if (strisceDaRifare_) {
-        scena_->carica_strisce(strisce_visibili(segmenti_visibili(punti_, parametri_.sensibilita)));
-        strisceDaRifare_ = false;
+    if (stripsToRedo_) {
+        scene_->loadStrips(visibleStrips(visibleSegments(points_, inputs_.sensibilita)));
+        stripsToRedo_ = false;
     }
     const float aspect = height() > 0 ? static_cast<float>(width()) / height() : 1.0f;
-    scena_->disegna(prodotto(prodotto(proiezione(aspect), camera_.vista()), stampa_in_scena()));
+    scene_->draw(product(product(projection(aspect), camera_.view()), printToScene()));
 }
 
 void ToolpathView::mousePressEvent(QMouseEvent* event) {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "model/records.h"
-#include "preview/anteprima.h"
 #include "preview/camera.h"
+#include "preview/segments.h"
 
 namespace velmira {
 
-class ScenaGl;
+class GlScene;
 
 // The 3D view of the toolpath, seen through the camera rig. It is fed plain
 // data: the points, the preview's inputs and the camera pose. Colours and the
@@ -30,19 +30,19 @@ class ToolpathView : public QOpenGLWidget {
 
     // A new toolpath. The view reads these points until the next call, so
     // they must stay alive and in place until then.
-    void setToolpath(std::span<const Punto> punti);
+    void setToolpath(std::span<const Punto> points);
     // The points' mixes were changed in place by an operation.
     void toolpathRecoloured();
     // Where the view reads the preview's inputs afresh at every frame, so
     // that a window need only ask for a repaint after changing a control.
-    void setPreviewSource(std::function<ParametriAnteprima()> fonte);
+    void setPreviewSource(std::function<PreviewInputs()> source);
 
-    const RigTelecamera& camera() const { return camera_; }
-    void setCamera(const RigTelecamera& camera);
+    const CameraRig& camera() const { return camera_; }
+    void setCamera(const CameraRig& camera);
 
   signals:
-    void mousePressed(Qt::MouseButtons buttons, QPointF posizione);
-    void mouseMoved(Qt::MouseButtons buttons, QPointF posizione);
+    void mousePressed(Qt::MouseButtons buttons, QPointF position);
+    void mouseMoved(Qt::MouseButtons buttons, QPointF position);
     void wheelTurned(int delta);
 
   protected:
@@ -53,20 +53,20 @@ class ToolpathView : public QOpenGLWidget {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    void liberaGl();
-    void leggiParametri(const ParametriAnteprima& parametri);
+    void releaseGl();
+    void readInputs(const PreviewInputs& inputs);
 
-    std::unique_ptr<ScenaGl> scena_;
-    std::span<const Punto> punti_;
-    std::function<ParametriAnteprima()> fonte_;
-    ParametriAnteprima parametri_;
-    RigTelecamera camera_;
-    std::vector<TAlphaColor> colori_;
+    std::unique_ptr<GlScene> scene_;
+    std::span<const Punto> points_;
+    std::function<PreviewInputs()> source_;
+    PreviewInputs inputs_;
+    CameraRig camera_;
+    std::vector<TAlphaColor> colours_;
 
     // What the GPU copy lacks since the last frame.
-    bool puntiDaCaricare_ = false;
-    bool coloriDaRifare_ = false;
-    bool strisceDaRifare_ = false;
+    bool pointsToLoad_ = false;
+    bool coloursToRedo_ = false;
+    bool stripsToRedo_ = false;
 };
 
 }  // namespace velmira

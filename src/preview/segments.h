@@ -11,7 +11,7 @@ namespace velmira {
 
 // What the toolpath preview reads besides the points: the working colours
 // and the operation being edited, as the window's controls hold them.
-struct ParametriAnteprima {
+struct PreviewInputs {
     coloreMYC colore_uno = base_rosso;
     coloreMYC colore_due = base_giallo;
     std::int32_t da_layer = 0;  // first layer of the range being edited
@@ -22,23 +22,23 @@ struct ParametriAnteprima {
     float sensibilita = 10;     // segments at least sensibilita / 100 units long are hidden
     Tavolozza tavolozza = Tavolozza::RYB;
 
-    friend bool operator==(const ParametriAnteprima&, const ParametriAnteprima&) = default;
+    friend bool operator==(const PreviewInputs&, const PreviewInputs&) = default;
 };
 
-struct Segmento {
+struct Segment {
     TPoint3D inizio;
     TPoint3D fine;
     TAlphaColor colore;
 
-    friend bool operator==(const Segmento&, const Segmento&) = default;
+    friend bool operator==(const Segment&, const Segment&) = default;
 };
 
 // The segments of one frame in drawing order. A segment runs from point i - 1
 // to point i unless point i starts a new path, takes the colour of the point
 // it starts from (or the preview's, inside the range), and is hidden when its
 // horizontal length is not below the sensitivity's limit.
-std::vector<Segmento> segmenti_anteprima(std::span<const Punto> punti,
-                                         const ParametriAnteprima& parametri);
+std::vector<Segment> segmenti_anteprima(std::span<const Punto> punti,
+                                        const PreviewInputs& parametri);
 
 // The same frame split for a renderer that keeps buffers between frames.
 // Which segments show depends only on the positions and the sensitivity, and
@@ -47,20 +47,20 @@ std::vector<Segmento> segmenti_anteprima(std::span<const Punto> punti,
 
 // The end point index i of every segment that passes the length filter, in
 // drawing order; the segment starts at point i - 1.
-std::vector<std::uint32_t> segmenti_visibili(std::span<const Punto> punti, float sensibilita);
+std::vector<std::uint32_t> visibleSegments(std::span<const Punto> punti, float sensibilita);
 
 // colori[i] := the colour of the segment that starts at point i, for every
 // point; colori must have as many entries as punti. Allocates nothing.
-void colori_anteprima(std::span<const Punto> punti, const ParametriAnteprima& parametri,
-                      std::span<TAlphaColor> colori);
+void previewColours(std::span<const Punto> punti, const PreviewInputs& parametri,
+                    std::span<TAlphaColor> colori);
 
-// Separates the strips of strisce_visibili.
-inline constexpr std::uint32_t kFineStriscia = 0xFFFFFFFF;
+// Separates the strips of visibleStrips.
+inline constexpr std::uint32_t kStripEnd = 0xFFFFFFFF;
 
-// The visible segments (as segmenti_visibili gives them) joined into strips
+// The visible segments (as visibleSegments gives them) joined into strips
 // of point indices: runs of consecutive segments share their points, which
 // halves the vertices a renderer processes. Strips are separated by
-// kFineStriscia; segment k of a strip runs from its point k to point k + 1.
-std::vector<std::uint32_t> strisce_visibili(std::span<const std::uint32_t> fine);
+// kStripEnd; segment k of a strip runs from its point k to point k + 1.
+std::vector<std::uint32_t> visibleStrips(std::span<const std::uint32_t> fine);
 
 }  // namespace velmira

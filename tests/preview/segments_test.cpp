@@ -1,4 +1,4 @@
-#include "preview/anteprima.h"
+#include "preview/segments.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TAlphaColor schermo(const coloreMYC& mix, Tavolozza tavolozza = Tavolozza::RYB) 
 }
 
 TEST(SegmentiAnteprima, NoPointsOrOnePointDrawNothing) {
-    const ParametriAnteprima parametri;
+    const PreviewInputs parametri;
     EXPECT_TRUE(segmenti_anteprima({}, parametri).empty());
     const std::vector<Punto> uno{punto(0, 0, 0)};
     EXPECT_TRUE(segmenti_anteprima(uno, parametri).empty());
@@ -32,7 +32,7 @@ TEST(SegmentiAnteprima, ATravelLeavesAGapAndTheFirstPointEndsNoSegment) {
     const std::vector<Punto> punti{punto(0, 0, 0), punto(0.01f, 0, 0),
                                    punto(0.02f, 0, 0, 0, 0, true), punto(0.03f, 0, 0),
                                    punto(0.04f, 0, 0, 0, 0, true)};
-    const std::vector<Segmento> segmenti = segmenti_anteprima(punti, ParametriAnteprima{});
+    const std::vector<Segment> segmenti = segmenti_anteprima(punti, PreviewInputs{});
     ASSERT_EQ(segmenti.size(), 2u);
     EXPECT_EQ(segmenti[0].inizio, punti[0].Coordinate);
     EXPECT_EQ(segmenti[0].fine, punti[1].Coordinate);
@@ -41,7 +41,7 @@ TEST(SegmentiAnteprima, ATravelLeavesAGapAndTheFirstPointEndsNoSegment) {
 }
 
 TEST(SegmentiAnteprima, SegmentTakesLayerToolAndMixOfItsStartPoint) {
-    ParametriAnteprima parametri;
+    PreviewInputs parametri;
     parametri.colore_uno = kUno;
     parametri.da_layer = 5;
     parametri.a_layer = 9;
@@ -66,7 +66,7 @@ class FiltroLunghezza : public testing::TestWithParam<FiltroCase> {};
 TEST_P(FiltroLunghezza, HidesSegmentsNotShorterThanTheLimit) {
     const FiltroCase& c = GetParam();
     const std::vector<Punto> punti{punto(0, 0, 0), punto(c.fine.X, c.fine.Y, c.fine.Z)};
-    ParametriAnteprima parametri;
+    PreviewInputs parametri;
     parametri.sensibilita = c.sensibilita;
     EXPECT_EQ(segmenti_anteprima(punti, parametri).size(), c.visibile ? 1u : 0u);
 }
@@ -98,7 +98,7 @@ class ColoreAnteprima : public testing::TestWithParam<ColoreCase> {};
 // Range 0 to 10, working colours kUno and kDue, points carrying kProprio.
 TEST_P(ColoreAnteprima, PreviewsTheChosenToolInsideTheRange) {
     const ColoreCase& c = GetParam();
-    ParametriAnteprima parametri;
+    PreviewInputs parametri;
     parametri.colore_uno = kUno;
     parametri.colore_due = kDue;
     parametri.da_layer = 0;
@@ -109,7 +109,7 @@ TEST_P(ColoreAnteprima, PreviewsTheChosenToolInsideTheRange) {
     const std::vector<Punto> punti{punto(0, 0, 0, c.estrusore, c.layer),
                                    punto(0.01f, 0, 0, c.estrusore, c.layer)};
 
-    const std::vector<Segmento> segmenti = segmenti_anteprima(punti, parametri);
+    const std::vector<Segment> segmenti = segmenti_anteprima(punti, parametri);
     ASSERT_EQ(segmenti.size(), 1u);
     EXPECT_EQ(segmenti[0].colore, schermo(c.atteso));
 }
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SegmentiAnteprima, PaletteChangesEveryColourWithoutTouchingThePoints) {
     const std::vector<Punto> punti{punto(0, 0, 0, 0, 20), punto(0.01f, 0, 0, 0, 20)};
-    ParametriAnteprima parametri;
+    PreviewInputs parametri;
     parametri.tavolozza = Tavolozza::MYC;
     EXPECT_EQ(segmenti_anteprima(punti, parametri)[0].colore, schermo(kProprio, Tavolozza::MYC));
     EXPECT_NE(schermo(kProprio, Tavolozza::MYC), schermo(kProprio, Tavolozza::RYB));
@@ -144,7 +144,7 @@ TEST(SegmentiAnteprima, PaletteChangesEveryColourWithoutTouchingThePoints) {
 TEST(SegmentiAnteprima, GradientOverASingleLayerStillDrawsTheWholeFrame) {
     std::vector<Punto> punti;
     for (int i = 0; i < 6; ++i) punti.push_back(punto(i * 0.01f, 0, 0, 0, i % 3));
-    ParametriAnteprima parametri;
+    PreviewInputs parametri;
     parametri.gradiente = true;
     parametri.da_layer = 1;
     parametri.a_layer = 1;
@@ -166,24 +166,24 @@ std::vector<Punto> toolpath_misto() {
     return punti;
 }
 
-class BufferPerRenderer : public testing::TestWithParam<ParametriAnteprima> {};
+class BufferPerRenderer : public testing::TestWithParam<PreviewInputs> {};
 
 // The view draws from an index list and a colour per point; that must be
 // exactly the frame segmenti_anteprima describes.
 TEST_P(BufferPerRenderer, AgreesWithTheFrame) {
     const std::vector<Punto> punti = toolpath_misto();
-    const ParametriAnteprima& parametri = GetParam();
+    const PreviewInputs& parametri = GetParam();
 
-    const std::vector<Segmento> frame = segmenti_anteprima(punti, parametri);
-    const std::vector<std::uint32_t> visibili = segmenti_visibili(punti, parametri.sensibilita);
+    const std::vector<Segment> frame = segmenti_anteprima(punti, parametri);
+    const std::vector<std::uint32_t> visibili = visibleSegments(punti, parametri.sensibilita);
     std::vector<TAlphaColor> colori(punti.size());
-    colori_anteprima(punti, parametri, colori);
+    previewColours(punti, parametri, colori);
 
-    std::vector<Segmento> da_strisce;
-    const std::vector<std::uint32_t> strisce = strisce_visibili(visibili);
+    std::vector<Segment> da_strisce;
+    const std::vector<std::uint32_t> strisce = visibleStrips(visibili);
     for (std::size_t k = 1; k < strisce.size(); ++k) {
         const std::uint32_t a = strisce[k - 1], b = strisce[k];
-        if (a == kFineStriscia || b == kFineStriscia) continue;
+        if (a == kStripEnd || b == kStripEnd) continue;
         da_strisce.push_back({punti[a].Coordinate, punti[b].Coordinate, colori[a]});
     }
     EXPECT_EQ(da_strisce, frame);
@@ -194,17 +194,17 @@ TEST_P(BufferPerRenderer, AgreesWithTheFrame) {
 TEST_P(BufferPerRenderer, ColourOfAPointDoesNotDependOnItsNeighbours) {
     const std::vector<Punto> punti = toolpath_misto();
     std::vector<TAlphaColor> colori(punti.size());
-    colori_anteprima(punti, GetParam(), colori);
+    previewColours(punti, GetParam(), colori);
     for (std::size_t i = 0; i < punti.size(); ++i) {
         TAlphaColor da_solo = 0;
-        colori_anteprima({&punti[i], 1}, GetParam(), {&da_solo, 1});
+        previewColours({&punti[i], 1}, GetParam(), {&da_solo, 1});
         ASSERT_EQ(colori[i], da_solo) << "point " << i;
     }
 }
 
-ParametriAnteprima con(bool gradiente, int combo, std::int32_t da, std::int32_t a,
-                       float sensibilita, Tavolozza tavolozza) {
-    ParametriAnteprima p;
+PreviewInputs con(bool gradiente, int combo, std::int32_t da, std::int32_t a, float sensibilita,
+                  Tavolozza tavolozza) {
+    PreviewInputs p;
     p.colore_uno = kUno;
     p.colore_due = {0, 50, 50};
     p.gradiente = gradiente;
@@ -225,16 +225,15 @@ INSTANTIATE_TEST_SUITE_P(Modes, BufferPerRenderer,
 
 TEST(StrisceVisibili, JoinsConsecutiveSegments) {
     const std::vector<std::uint32_t> fine{1, 2, 3, 6, 8, 9};
-    const std::vector<std::uint32_t> attese{0, 1, 2, 3, kFineStriscia, 5, 6, kFineStriscia,
-                                            7, 8, 9};
-    EXPECT_EQ(strisce_visibili(fine), attese);
-    EXPECT_TRUE(strisce_visibili({}).empty());
+    const std::vector<std::uint32_t> attese{0, 1, 2, 3, kStripEnd, 5, 6, kStripEnd, 7, 8, 9};
+    EXPECT_EQ(visibleStrips(fine), attese);
+    EXPECT_TRUE(visibleStrips({}).empty());
 }
 
 TEST(ColoriAnteprima, RefusesABufferOfTheWrongSize) {
     const std::vector<Punto> punti{punto(0, 0, 0), punto(1, 0, 0)};
     std::vector<TAlphaColor> colori(1);
-    EXPECT_THROW(colori_anteprima(punti, ParametriAnteprima{}, colori), std::invalid_argument);
+    EXPECT_THROW(previewColours(punti, PreviewInputs{}, colori), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "preview/sensibilita.h"
+#include "preview/sensitivity.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,17 @@ namespace {
 
 struct TestoCase {
     std::string digitato;
-    std::string mostrato;
-    std::int32_t valore;
+    std::string shown;
+    std::int32_t value;
 };
 
 class SensibilitaDaTesto : public testing::TestWithParam<TestoCase> {};
 
 TEST_P(SensibilitaDaTesto, ClampsInTheTextBeforeSettingTheBar) {
-    const std::optional<SensibilitaDigitata> esito = sensibilita_da_testo(GetParam().digitato);
-    ASSERT_TRUE(esito.has_value());
-    EXPECT_EQ(esito->testo, GetParam().mostrato);
-    EXPECT_EQ(esito->valore, GetParam().valore);
+    const std::optional<TypedSensitivity> result = sensitivityFromText(GetParam().digitato);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->text, GetParam().shown);
+    EXPECT_EQ(result->value, GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SensibilitaDaTesto,
@@ -28,24 +28,24 @@ INSTANTIATE_TEST_SUITE_P(Texts, SensibilitaDaTesto,
                                          TestoCase{"0", "0", 0}, TestoCase{"007", "007", 7}));
 
 TEST(SensibilitaDaTesto, EmptyTextChangesNothing) {
-    EXPECT_FALSE(sensibilita_da_testo("").has_value());
+    EXPECT_FALSE(sensitivityFromText("").has_value());
 }
 
 TEST(SensibilitaDaTesto, TextThatIsNoWholeNumberIsRefused) {
-    for (const char* testo : {"-", "1.5", "dieci", " 12", "99999999999"})
-        EXPECT_THROW(sensibilita_da_testo(testo), ConversionError) << testo;
+    for (const char* text : {"-", "1.5", "dieci", " 12", "99999999999"})
+        EXPECT_THROW(sensitivityFromText(text), ConversionError) << text;
     try {
-        sensibilita_da_testo("1.5");
+        sensitivityFromText("1.5");
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "'1.5' is not a valid integer value");
     }
 }
 
 TEST(TestoSensibilita, RoundsTheBarHalfToEven) {
-    EXPECT_EQ(testo_sensibilita(10), "10");
-    EXPECT_EQ(testo_sensibilita(12.5), "12");
-    EXPECT_EQ(testo_sensibilita(13.5), "14");
-    EXPECT_EQ(testo_sensibilita(999.7), "1000");
+    EXPECT_EQ(sensitivityText(10), "10");
+    EXPECT_EQ(sensitivityText(12.5), "12");
+    EXPECT_EQ(sensitivityText(13.5), "14");
+    EXPECT_EQ(sensitivityText(999.7), "1000");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "preview/anteprima.h"
+#include "preview/segments.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -13,7 +13,7 @@ namespace {
 // gives exactly what converting again would.
 class ColoreSegmento {
   public:
-    explicit ColoreSegmento(const ParametriAnteprima& p)
+    explicit ColoreSegmento(const PreviewInputs& p)
         : p_(p),
           estrusore_anteprima_(p.gradiente ? p.combo_estrusore : p.combo_colore),
           uno_(MYCToAlphaColor(p.colore_uno, p.tavolozza)),
@@ -53,7 +53,7 @@ class ColoreSegmento {
         return ultimo_proprio_;
     }
 
-    const ParametriAnteprima& p_;
+    const PreviewInputs& p_;
     const int estrusore_anteprima_;
     const TAlphaColor uno_;
     const TAlphaColor due_;
@@ -65,7 +65,7 @@ class ColoreSegmento {
 
 }  // namespace
 
-std::vector<std::uint32_t> segmenti_visibili(std::span<const Punto> punti, float sensibilita) {
+std::vector<std::uint32_t> visibleSegments(std::span<const Punto> punti, float sensibilita) {
     // Only the horizontal length counts: a move straight up is never hidden.
     const double limite = static_cast<double>(sensibilita) * 0.01;
     std::vector<std::uint32_t> fine;
@@ -80,31 +80,31 @@ std::vector<std::uint32_t> segmenti_visibili(std::span<const Punto> punti, float
     return fine;
 }
 
-std::vector<Segmento> segmenti_anteprima(std::span<const Punto> punti,
-                                         const ParametriAnteprima& parametri) {
+std::vector<Segment> segmenti_anteprima(std::span<const Punto> punti,
+                                        const PreviewInputs& parametri) {
     ColoreSegmento colore(parametri);
-    std::vector<Segmento> segmenti;
-    for (std::uint32_t i : segmenti_visibili(punti, parametri.sensibilita)) {
+    std::vector<Segment> segmenti;
+    for (std::uint32_t i : visibleSegments(punti, parametri.sensibilita)) {
         const Punto& a = punti[i - 1];
         segmenti.push_back({a.Coordinate, punti[i].Coordinate, colore(a)});
     }
     return segmenti;
 }
 
-void colori_anteprima(std::span<const Punto> punti, const ParametriAnteprima& parametri,
-                      std::span<TAlphaColor> colori) {
+void previewColours(std::span<const Punto> punti, const PreviewInputs& parametri,
+                    std::span<TAlphaColor> colori) {
     if (colori.size() != punti.size())
-        throw std::invalid_argument("colori_anteprima: one colour per point is needed");
+        throw std::invalid_argument("previewColours: one colour per point is needed");
     ColoreSegmento colore(parametri);
     for (std::size_t i = 0; i < punti.size(); ++i) colori[i] = colore(punti[i]);
 }
 
-std::vector<std::uint32_t> strisce_visibili(std::span<const std::uint32_t> fine) {
+std::vector<std::uint32_t> visibleStrips(std::span<const std::uint32_t> fine) {
     std::vector<std::uint32_t> strisce;
     strisce.reserve(fine.size() + fine.size() / 4 + 2);
     for (std::size_t k = 0; k < fine.size(); ++k) {
         if (k == 0 || fine[k - 1] != fine[k] - 1) {
-            if (k != 0) strisce.push_back(kFineStriscia);
+            if (k != 0) strisce.push_back(kStripEnd);
             strisce.push_back(fine[k] - 1);
         }
         strisce.push_back(fine[k]);

@@ -10,23 +10,23 @@ namespace velmira {
 // The sensitivity is kept twice: the bar's value (0 to 1000, fractions
 // included, which the length filter uses) and the whole number in the box.
 
-inline constexpr std::int32_t kSensibilitaMassima = 1000;
+inline constexpr std::int32_t kMaxSensitivity = 1000;
 
 // The box's text for a bar value: its digits, rounded half to even.
-std::string testo_sensibilita(double valore_barra);
+std::string sensitivityText(double barValue);
 
 // The horizontal length, in millimetres of print, from which a segment is
 // hidden at this bar value: value / 100 view units of 20 mm each.
-double millimetri_sensibilita(double valore_barra);
+double sensitivityMillimetres(double barValue);
 
-struct SensibilitaDigitata {
-    std::string testo;    // what the box shows: the typed text, or the bound it was clamped to
-    std::int32_t valore;  // the bar's new value
+struct TypedSensitivity {
+    std::string text;    // what the box shows: the typed text, or the bound it was clamped to
+    std::int32_t value;  // the bar's new value
 };
 
 // A text typed into the box. An empty text changes nothing; a number beyond
 // 0..1000 is clamped in the text itself. A text that is not a whole number
 // throws ConversionError.
-std::optional<SensibilitaDigitata> sensibilita_da_testo(std::string_view testo);
+std::optional<TypedSensitivity> sensitivityFromText(std::string_view text);
 
 }  // namespace velmira

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QWidget>
+
+#include "colour/colour_editor.h"
+#include "colour/mixing.h"
+#include "model/working_state.h"
+
+class QLabel;
+
+namespace velmira {
+
+class ColourPatch;
+class DropDownList;
+class FloatSlider;
+
+// The colour editor: the three base colours with a bar each for its amount,
+// the two working colours as numbers and patches, and the list that picks
+// which of them the bars edit. It shows the working colours of the state it
+// is given; the window changes them.
+class ColourEditorPanel : public QWidget {
+    Q_OBJECT
+
+  public:
+    ColourEditorPanel(const WorkingState& state, QWidget* window);
+
+    // The item of ComboColore, which the bars edit: 0 is the first colour.
+    int target() const;
+    void setTarget(int index);
+    // Lists what the bars may edit; the first item becomes current.
+    void showTargets(const QStringList& items);
+    // A freshly loaded file: the list of targets, open to choose from.
+    void startForFile(const QStringList& targets);
+    // The amounts as the editor's arithmetic takes them.
+    BarValues bars() const;
+
+  public slots:
+    void usePalette(Tavolozza palette);
+    void showWorkingColours();
+    // Puts the colour being edited on the bars as it is, without scaling it.
+    void loadEditedColour();
+    // The working colours as numbers, and each bar's amount.
+    void showLabels();
+
+  signals:
+    // The user moved a bar; a bar moved by the panel itself stays silent.
+    void barMoved(MovedBar moved);
+    void targetChanged();
+    void workingColoursShown();
+    // What the caption over the editor says: a working colour's mix under
+    // the pointer, or its own text again.
+    void captionHint(const QString& text);
+
+  private:
+    QColor screenColour(const coloreMYC& mix) const;
+    void barChanged(MovedBar moved);
+
+    const WorkingState& state_;
+    Tavolozza palette_ = Tavolozza::RYB;
+    // Set while the bars move, so that their handlers stand still.
+    bool updating_ = false;
+    ColourPatch* redBox_;
+    ColourPatch* yellowBox_;
+    ColourPatch* blueBox_;
+    QLabel* redAmount_;
+    QLabel* yellowAmount_;
+    QLabel* blueAmount_;
+    FloatSlider* redBar_;
+    FloatSlider* yellowBar_;
+    FloatSlider* blueBar_;
+    QLabel* firstColourText_;
+    QLabel* secondColourText_;
+    ColourPatch* firstColour_;
+    ColourPatch* secondColour_;
+    DropDownList* targetList_;
+};
+
+}  // namespace velmira
