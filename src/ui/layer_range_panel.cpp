@@ -2,9 +2,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScopedValueRollback>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/controls.h"
 #include "ui/float_slider.h"
@@ -84,7 +86,8 @@ LayerRange LayerRangePanel::checkedRange() const {
     return typedRange();
 }
 
-void LayerRangePanel::showFileLayers(std::int32_t last) {
+void LayerRangePanel::showFileLayers(std::int32_t last, std::vector<std::optional<float>> heights) {
+    heights_ = std::move(heights);
     {
         const QScopedValueRollback<bool> guard(updating_, true);
         // In double: the last layer may be any 32-bit number, and one below it must not overflow.
@@ -177,10 +180,26 @@ std::pair<QString, QString> LayerRangePanel::boxProblems() const {
     return {boxProblem(startBox_, startBar_, da, da, A), boxProblem(endBox_, endBar_, A, da, A)};
 }
 
+// A box whose text is taken, like each bar, tells the height of its layer:
+// a range in layers is easier to pick knowing where on the print it lies.
 void LayerRangePanel::markBoxes() {
     const auto [da, A] = boxProblems();
+    const QString startHint = layerHint(layerShown(*startBar_));
+    const QString endHint = layerHint(layerShown(*endBar_));
+    startBar_->setToolTip(startHint);
+    endBar_->setToolTip(endHint);
     markRejectedText(startBox_, da);
     markRejectedText(endBox_, A);
+    if (da.isEmpty()) startBox_->setToolTip(startHint);
+    if (A.isEmpty()) endBox_->setToolTip(endHint);
+}
+
+QString LayerRangePanel::layerHint(std::int32_t layer) const {
+    if (layer < 0 || static_cast<std::size_t>(layer) >= heights_.size()) return {};
+    const QString name = QStringLiteral("Layer %1").arg(layer);
+    const std::optional<float> height = heights_[static_cast<std::size_t>(layer)];
+    if (!height) return name;
+    return QStringLiteral("%1: Z %2 mm").arg(name, QLocale().toString(*height, 'f', 2));
 }
 
 }  // namespace velmira

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "operations/given_operation.h"
 
@@ -31,8 +33,10 @@ class LayerRangePanel : public QWidget {
     // The same, throwing first the reason of a box marked as refused.
     LayerRange checkedRange() const;
 
-    // A file's layers, 0 to `last`: the bars span them and the range all of them.
-    void showFileLayers(std::int32_t last);
+    // A file's layers, 0 to `last`: the bars span them and the range all of
+    // them. The bars and the boxes tell the height of the layer they stand
+    // for, from `heights` (none for a layer that prints nothing).
+    void showFileLayers(std::int32_t last, std::vector<std::optional<float>> heights);
     // Puts a range on the bars and in the boxes, as a loaded-back entry has it.
     void showRange(const LayerRange& range);
 
@@ -50,9 +54,12 @@ class LayerRangePanel : public QWidget {
     void markBoxes();
     // Why each box's text is refused, the first box first; empty for a text taken.
     std::pair<QString, QString> boxProblems() const;
+    // "Layer 52: Z 10.60 mm", in the user's decimal separator.
+    QString layerHint(std::int32_t layer) const;
 
     // Set while the panel moves its own controls.
     bool updating_ = false;
+    std::vector<std::optional<float>> heights_;  // of the loaded file's layers
     QLabel* caption_;
     QLabel* startBarCaption_;
     QLabel* endBarCaption_;

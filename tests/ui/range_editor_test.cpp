@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 #include "colour/colour_editor.h"
@@ -28,6 +29,7 @@ class RangeEditorTest : public WindowTest {
     void typedPairsReachTheBarsOnlyInOrder();
     void endTypedKeyByKeyMovesOnceInOrder();
     void refusedTextIsFramedUntilTheRangeTakesIt();
+    void barsAndBoxesTellTheHeightOfTheirLayer();
     void gradientModeSwitchesTheChoices_data();
     void gradientModeSwitchesTheChoices();
     void gradientModeShowsColourOneAgain();
@@ -43,6 +45,12 @@ class RangeEditorTest : public WindowTest {
     void setRangeByBars(int da, int A);
     void type(QLineEdit* box, const QString& keys);
 };
+
+// What a bar or a taken box tells of its layer. In dual.gcode layer n
+// prints at Z 0.3 + 0.2 n.
+QString heightHint(int layer, double z) {
+    return QStringLiteral("Layer %1: Z %2 mm").arg(layer).arg(QLocale().toString(z, 'f', 2));
+}
 
 QString RangeEditorTest::barsShow() const {
     return QStringLiteral("%1..%2").arg(layerShown(*bar("bar_da"))).arg(layerShown(*bar("bar_A")));
@@ -101,7 +109,7 @@ void RangeEditorTest::typedPairsReachTheBarsOnlyInOrder_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("bars");
     QTest::addColumn<QString>("boxes");
-    QTest::addColumn<QString>("tip");  // on the typed box; empty when unmarked
+    QTest::addColumn<QString>("tip");  // on the typed box: its mark, or its layer's height
 
     const QString inOrder = QStringLiteral("Da deve essere minore di A");
     QTest::newRow("start above the end") << 0 << 5 << "Edit2"
@@ -111,8 +119,7 @@ void RangeEditorTest::typedPairsReachTheBarsOnlyInOrder_data() {
     QTest::newRow("start below the end") << 0 << 5 << "Edit2"
                                          << "3"
                                          << "3..5"
-                                         << "3..5"
-                                         << "";
+                                         << "3..5" << heightHint(3, 0.9);
     QTest::newRow("end onto the start") << 3 << 5 << "Edit3"
                                         << "3"
                                         << "3..5"
@@ -120,13 +127,11 @@ void RangeEditorTest::typedPairsReachTheBarsOnlyInOrder_data() {
     QTest::newRow("negative start") << 10 << 20 << "Edit2"
                                     << "-4"
                                     << "0..20"
-                                    << "0..20"
-                                    << "";
+                                    << "0..20" << heightHint(0, 0.3);
     QTest::newRow("end above the last layer") << 10 << 20 << "Edit3"
                                               << "75"
                                               << "10..59"
-                                              << "10..59"
-                                              << "";
+                                              << "10..59" << heightHint(59, 12.1);
     QTest::newRow("cleared start") << 3 << 5 << "Edit2"
                                    << ""
                                    << "3..5"
@@ -175,7 +180,7 @@ void RangeEditorTest::endTypedKeyByKeyMovesOnceInOrder() {
     QTest::keyClick(Edit3, Qt::Key_0);
     QCOMPARE(barsShow(), QStringLiteral("12..30"));
     QCOMPARE(boxesRead(), QStringLiteral("12..30"));
-    QVERIFY(Edit3->toolTip().isEmpty());
+    QCOMPARE(Edit3->toolTip(), heightHint(30, 6.3));
 }
 
 // The mark says what is wrong where it is wrong, and goes as soon as the
@@ -194,8 +199,25 @@ void RangeEditorTest::refusedTextIsFramedUntilTheRangeTakesIt() {
 
     type(control<QLineEdit>("Edit3"), QStringLiteral("9"));
     QCOMPARE(barsShow(), QStringLiteral("7..9"));
-    QVERIFY(Edit2->toolTip().isEmpty());
+    QCOMPARE(Edit2->toolTip(), heightHint(7, 1.7));
     QVERIFY(frameColour() != QColor(Qt::red));
+}
+
+// A range in layers is easier to pick knowing where on the print it lies.
+void RangeEditorTest::barsAndBoxesTellTheHeightOfTheirLayer() {
+    QVERIFY(bar("bar_da")->toolTip().isEmpty());
+    loadFixture("dual.gcode");
+    setRangeByBars(10, 52);
+    QCOMPARE(bar("bar_da")->toolTip(), heightHint(10, 2.3));
+    QCOMPARE(bar("bar_A")->toolTip(), heightHint(52, 10.7));
+    QCOMPARE(control<QLineEdit>("Edit2")->toolTip(), heightHint(10, 2.3));
+    QCOMPARE(control<QLineEdit>("Edit3")->toolTip(), heightHint(52, 10.7));
+
+    // A refused box says why instead; its bar still tells its layer.
+    type(control<QLineEdit>("Edit2"), QStringLiteral("x"));
+    QCOMPARE(control<QLineEdit>("Edit2")->toolTip(),
+             QStringLiteral("'x' is not a valid integer value"));
+    QCOMPARE(bar("bar_da")->toolTip(), heightHint(10, 2.3));
 }
 
 void RangeEditorTest::gradientModeSwitchesTheChoices_data() {
