@@ -16,10 +16,10 @@ PreviewInputs parametri(benchmark::IterationCount giro) {
     PreviewInputs p;
     p.colore_uno = {20, 80, 0};
     p.colore_due = {0, 30, 70};
-    p.gradiente = true;
-    p.combo_estrusore = 0;
-    p.da_layer = 200 + static_cast<std::int32_t>(giro % 2);
-    p.a_layer = 600;
+    p.gradient = true;
+    p.gradientTool = 0;
+    p.firstLayer = 200 + static_cast<std::int32_t>(giro % 2);
+    p.lastLayer = 600;
     return p;
 }
 

@@ -21,8 +21,8 @@ namespace {
 PreviewInputs parametri() {
     PreviewInputs p;
     p.colore_uno = {20, 80, 0};
-    p.da_layer = 0;
-    p.a_layer = kLayerSintetici / 2;
+    p.firstLayer = 0;
+    p.lastLayer = kLayerSintetici / 2;
     return p;
 }
 
@@ -84,8 +84,8 @@ void CambioRange(benchmark::State& state) {
     vista.setCamera(camera);
     mostra(vista);
     for (auto _ : state) {
-        p.a_layer =
-            p.a_layer == kLayerSintetici / 2 ? kLayerSintetici / 2 + 1 : kLayerSintetici / 2;
+        p.lastLayer =
+            p.lastLayer == kLayerSintetici / 2 ? kLayerSintetici / 2 + 1 : kLayerSintetici / 2;
         frame(vista);
     }
     state.counters["segmenti"] = static_cast<double>(

@@ -59,9 +59,9 @@ void VistaSemplice::initializeGL() {
 
     std::vector<Vertice> vertici;
     for (const Segment& s : segmenti_anteprima(punti_, parametri_)) {
-        const float r = canale(s.colore, 16), g = canale(s.colore, 8), b = canale(s.colore, 0);
-        vertici.push_back({s.inizio.X, s.inizio.Y, s.inizio.Z, r, g, b, 1});
-        vertici.push_back({s.fine.X, s.fine.Y, s.fine.Z, r, g, b, 1});
+        const float r = canale(s.colour, 16), g = canale(s.colour, 8), b = canale(s.colour, 0);
+        vertici.push_back({s.start.X, s.start.Y, s.start.Z, r, g, b, 1});
+        vertici.push_back({s.end.X, s.end.Y, s.end.Z, r, g, b, 1});
     }
     numero_vertici_ = static_cast<GLsizei>(vertici.size());
     glGenVertexArrays(1, &vao_);
