@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "confronto.h"
+#include "comparison.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "large_gcode.h"
@@ -64,7 +64,7 @@ SceltaOperazione wholeFileGradient(const Toolpath& toolpath) {
 // The file sits in the page cache, as after the slicer wrote it. Times are
 // CPU times, kernel work included: on the shared development machine wall
 // time mostly measures the waiting. Every benchmark counts the file's points
-// as its "segmenti", so the report gives each step's time per million points.
+// as its "segments", so the report gives each step's time per million points.
 void registerBenchmarks(const std::filesystem::path& file, const std::filesystem::path& copy,
                         WorkingState& loaded) {
     const auto points = static_cast<double>(loaded.toolpath.punti.size());
@@ -72,7 +72,7 @@ void registerBenchmarks(const std::filesystem::path& file, const std::filesystem
         benchmark::RegisterBenchmark(name,
                                      [points, run](benchmark::State& state) {
                                          run(state);
-                                         state.counters["segmenti"] = points;
+                                         state.counters["segments"] = points;
                                      })
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(3);
@@ -115,7 +115,7 @@ int run(int argc, char** argv) {
               << " points, " << loaded.toolpath.ultimo_layer + 1 << " layers\n";
 
     registerBenchmarks(file, copy, loaded);
-    return bench::esegui_con_confronto(argc, argv, "ReadAndCountLines", bench::Orologio::cpu);
+    return bench::runWithComparison(argc, argv, "ReadAndCountLines", bench::Clock::cpu);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class CameraRig {
     float yaw() const { return yaw_; }
     float pitch() const { return pitch_; }
     float roll() const { return roll_; }
-    float pan(PanAxis asse) const { return asse == PanAxis::X ? pan_x_ : pan_y_; }
+    float pan(PanAxis axis) const { return axis == PanAxis::X ? pan_x_ : pan_y_; }
     float z() const { return z_; }
     // Pitch and yaw at the last press (X and Y); Z is unused.
     const TPoint3D& ang_rot() const { return ang_rot_; }
@@ -40,8 +40,8 @@ class CameraRig {
     void wheel(int delta);
 
     // Where one arrow step of sign -1 or +1 takes the pan on this axis.
-    float step_target(PanAxis asse, int segno) const;
-    void set_pan(PanAxis asse, float valore);
+    float step_target(PanAxis axis, int sign) const;
+    void set_pan(PanAxis axis, float value);
 
     // Scene to OpenGL eye space.
     Matrix4 view() const;

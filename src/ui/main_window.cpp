@@ -81,13 +81,13 @@ PreviewInputs TForm1::previewInputs() const {
     const LayerRange shown = layerRange->shownRange();
     return {.colore_uno = stato.colore_uno,
             .colore_due = stato.colore_due,
-            .da_layer = shown.da,
-            .a_layer = shown.A,
-            .gradiente = topBand->gradient(),
-            .combo_colore = colourEditor->target(),
-            .combo_estrusore = topBand->gradientTool(),
-            .sensibilita = view->sensitivity(),
-            .tavolozza = topBand->colourPalette()};
+            .firstLayer = shown.da,
+            .lastLayer = shown.A,
+            .gradient = topBand->gradient(),
+            .solidTarget = colourEditor->target(),
+            .gradientTool = topBand->gradientTool(),
+            .sensitivity = view->sensitivity(),
+            .palette = topBand->colourPalette()};
 }
 
 // Every colour on screen goes through the palette, so all of them repaint.

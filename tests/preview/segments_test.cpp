@@ -8,157 +8,157 @@
 namespace velmira {
 namespace {
 
-constexpr coloreMYC kProprio{10, 20, 70};  // what the points carry
-constexpr coloreMYC kUno{100, 0, 0};
-constexpr coloreMYC kDue{0, 0, 100};
+constexpr coloreMYC kOwn{10, 20, 70};  // what the points carry
+constexpr coloreMYC kFirst{100, 0, 0};
+constexpr coloreMYC kSecond{0, 0, 100};
 
-Punto punto(float x, float y, float z, std::uint8_t estrusore = 0, std::int32_t layer = 0,
+Punto point(float x, float y, float z, std::uint8_t tool = 0, std::int32_t layer = 0,
             bool start = false) {
-    return {{x, y, z}, layer, kProprio, estrusore, start};
+    return {{x, y, z}, layer, kOwn, tool, start};
 }
 
-TAlphaColor schermo(const coloreMYC& mix, Tavolozza tavolozza = Tavolozza::RYB) {
-    return MYCToAlphaColor(mix, tavolozza);
+TAlphaColor onScreen(const coloreMYC& mix, Tavolozza palette = Tavolozza::RYB) {
+    return MYCToAlphaColor(mix, palette);
 }
 
 TEST(SegmentiAnteprima, NoPointsOrOnePointDrawNothing) {
-    const PreviewInputs parametri;
-    EXPECT_TRUE(segmenti_anteprima({}, parametri).empty());
-    const std::vector<Punto> uno{punto(0, 0, 0)};
-    EXPECT_TRUE(segmenti_anteprima(uno, parametri).empty());
+    const PreviewInputs inputs;
+    EXPECT_TRUE(segmenti_anteprima({}, inputs).empty());
+    const std::vector<Punto> one{point(0, 0, 0)};
+    EXPECT_TRUE(segmenti_anteprima(one, inputs).empty());
 }
 
 TEST(SegmentiAnteprima, ATravelLeavesAGapAndTheFirstPointEndsNoSegment) {
-    const std::vector<Punto> punti{punto(0, 0, 0), punto(0.01f, 0, 0),
-                                   punto(0.02f, 0, 0, 0, 0, true), punto(0.03f, 0, 0),
-                                   punto(0.04f, 0, 0, 0, 0, true)};
-    const std::vector<Segment> segmenti = segmenti_anteprima(punti, PreviewInputs{});
-    ASSERT_EQ(segmenti.size(), 2u);
-    EXPECT_EQ(segmenti[0].inizio, punti[0].Coordinate);
-    EXPECT_EQ(segmenti[0].fine, punti[1].Coordinate);
-    EXPECT_EQ(segmenti[1].inizio, punti[2].Coordinate);
-    EXPECT_EQ(segmenti[1].fine, punti[3].Coordinate);
+    const std::vector<Punto> punti{point(0, 0, 0), point(0.01f, 0, 0),
+                                   point(0.02f, 0, 0, 0, 0, true), point(0.03f, 0, 0),
+                                   point(0.04f, 0, 0, 0, 0, true)};
+    const std::vector<Segment> segments = segmenti_anteprima(punti, PreviewInputs{});
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ(segments[0].start, punti[0].Coordinate);
+    EXPECT_EQ(segments[0].end, punti[1].Coordinate);
+    EXPECT_EQ(segments[1].start, punti[2].Coordinate);
+    EXPECT_EQ(segments[1].end, punti[3].Coordinate);
 }
 
 TEST(SegmentiAnteprima, SegmentTakesLayerToolAndMixOfItsStartPoint) {
-    PreviewInputs parametri;
-    parametri.colore_uno = kUno;
-    parametri.da_layer = 5;
-    parametri.a_layer = 9;
+    PreviewInputs inputs;
+    inputs.colore_uno = kFirst;
+    inputs.firstLayer = 5;
+    inputs.lastLayer = 9;
 
-    std::vector<Punto> punti{punto(0, 0, 0, 0, 4), punto(0.01f, 0, 0, 0, 5)};
-    punti[1].colore = kDue;
-    ASSERT_EQ(segmenti_anteprima(punti, parametri).size(), 1u);
-    EXPECT_EQ(segmenti_anteprima(punti, parametri)[0].colore, schermo(kProprio));
+    std::vector<Punto> punti{point(0, 0, 0, 0, 4), point(0.01f, 0, 0, 0, 5)};
+    punti[1].colore = kSecond;
+    ASSERT_EQ(segmenti_anteprima(punti, inputs).size(), 1u);
+    EXPECT_EQ(segmenti_anteprima(punti, inputs)[0].colour, onScreen(kOwn));
 
     std::swap(punti[0].Layer, punti[1].Layer);
-    EXPECT_EQ(segmenti_anteprima(punti, parametri)[0].colore, schermo(kUno));
+    EXPECT_EQ(segmenti_anteprima(punti, inputs)[0].colour, onScreen(kFirst));
 }
 
-struct FiltroCase {
-    float sensibilita;
-    TPoint3D fine;  // the segment starts at the origin
-    bool visibile;
+struct FilterCase {
+    float sensitivity;
+    TPoint3D end;  // the segment starts at the origin
+    bool visible;
 };
 
-class FiltroLunghezza : public testing::TestWithParam<FiltroCase> {};
+class LengthFilter : public testing::TestWithParam<FilterCase> {};
 
-TEST_P(FiltroLunghezza, HidesSegmentsNotShorterThanTheLimit) {
-    const FiltroCase& c = GetParam();
-    const std::vector<Punto> punti{punto(0, 0, 0), punto(c.fine.X, c.fine.Y, c.fine.Z)};
-    PreviewInputs parametri;
-    parametri.sensibilita = c.sensibilita;
-    EXPECT_EQ(segmenti_anteprima(punti, parametri).size(), c.visibile ? 1u : 0u);
+TEST_P(LengthFilter, HidesSegmentsNotShorterThanTheLimit) {
+    const FilterCase& c = GetParam();
+    const std::vector<Punto> punti{point(0, 0, 0), point(c.end.X, c.end.Y, c.end.Z)};
+    PreviewInputs inputs;
+    inputs.sensitivity = c.sensitivity;
+    EXPECT_EQ(segmenti_anteprima(punti, inputs).size(), c.visible ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Limits, FiltroLunghezza,
-    testing::Values(FiltroCase{100, {1, 0, 0}, false},  // the limit itself is hidden
-                    FiltroCase{100, {0.5f, 0, 0}, true},
-                    FiltroCase{100, {0, -1, 0}, false},  // either horizontal axis
-                    FiltroCase{100, {0.6f, 0.8f, 0}, false},
-                    FiltroCase{100, {0.5f, 0.5f, 40}, true},  // height does not count
-                    FiltroCase{0, {0, 0, 1}, false},          // sensitivity 0 draws nothing
-                    FiltroCase{0.001f, {0, 0, 1}, true},      // a vertical move has length 0
-                    FiltroCase{12.5f, {0.124f, 0, 0}, true},  // fractions of the bar count
-                    FiltroCase{1000, {9.99f, 0, 0}, true}, FiltroCase{1000, {10, 0, 0}, false}));
+    Limits, LengthFilter,
+    testing::Values(FilterCase{100, {1, 0, 0}, false},  // the limit itself is hidden
+                    FilterCase{100, {0.5f, 0, 0}, true},
+                    FilterCase{100, {0, -1, 0}, false},  // either horizontal axis
+                    FilterCase{100, {0.6f, 0.8f, 0}, false},
+                    FilterCase{100, {0.5f, 0.5f, 40}, true},  // height does not count
+                    FilterCase{0, {0, 0, 1}, false},          // sensitivity 0 draws nothing
+                    FilterCase{0.001f, {0, 0, 1}, true},      // a vertical move has length 0
+                    FilterCase{12.5f, {0.124f, 0, 0}, true},  // fractions of the bar count
+                    FilterCase{1000, {9.99f, 0, 0}, true}, FilterCase{1000, {10, 0, 0}, false}));
 
-struct ColoreCase {
-    std::string nome;
-    bool gradiente;
-    int combo_colore;
-    int combo_estrusore;
-    std::uint8_t estrusore;
+struct ColourCase {
+    std::string name;
+    bool gradient;
+    int solidTarget;
+    int gradientTool;
+    std::uint8_t tool;
     std::int32_t layer;
-    coloreMYC atteso;
+    coloreMYC expected;
 };
 
-class ColoreAnteprima : public testing::TestWithParam<ColoreCase> {};
+class PreviewColour : public testing::TestWithParam<ColourCase> {};
 
-// Range 0 to 10, working colours kUno and kDue, points carrying kProprio.
-TEST_P(ColoreAnteprima, PreviewsTheChosenToolInsideTheRange) {
-    const ColoreCase& c = GetParam();
-    PreviewInputs parametri;
-    parametri.colore_uno = kUno;
-    parametri.colore_due = kDue;
-    parametri.da_layer = 0;
-    parametri.a_layer = 10;
-    parametri.gradiente = c.gradiente;
-    parametri.combo_colore = c.combo_colore;
-    parametri.combo_estrusore = c.combo_estrusore;
-    const std::vector<Punto> punti{punto(0, 0, 0, c.estrusore, c.layer),
-                                   punto(0.01f, 0, 0, c.estrusore, c.layer)};
+// Range 0 to 10, working colours kFirst and kSecond, points carrying kOwn.
+TEST_P(PreviewColour, PreviewsTheChosenToolInsideTheRange) {
+    const ColourCase& c = GetParam();
+    PreviewInputs inputs;
+    inputs.colore_uno = kFirst;
+    inputs.colore_due = kSecond;
+    inputs.firstLayer = 0;
+    inputs.lastLayer = 10;
+    inputs.gradient = c.gradient;
+    inputs.solidTarget = c.solidTarget;
+    inputs.gradientTool = c.gradientTool;
+    const std::vector<Punto> punti{point(0, 0, 0, c.tool, c.layer),
+                                   point(0.01f, 0, 0, c.tool, c.layer)};
 
-    const std::vector<Segment> segmenti = segmenti_anteprima(punti, parametri);
-    ASSERT_EQ(segmenti.size(), 1u);
-    EXPECT_EQ(segmenti[0].colore, schermo(c.atteso));
+    const std::vector<Segment> segments = segmenti_anteprima(punti, inputs);
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0].colour, onScreen(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, ColoreAnteprima,
-    testing::Values(ColoreCase{"SolidTool0FirstLayer", false, 0, 1, 0, 0, kUno},
-                    ColoreCase{"SolidTool0LastLayer", false, 0, 1, 0, 10, kUno},
-                    ColoreCase{"SolidTool0AboveRange", false, 0, 0, 0, 11, kProprio},
-                    ColoreCase{"SolidTool0BelowRange", false, 0, 0, 0, -1, kProprio},
-                    ColoreCase{"SolidTool0LeavesTool1", false, 0, 0, 1, 5, kProprio},
-                    ColoreCase{"SolidTool1", false, 1, 0, 1, 5, kDue},
-                    ColoreCase{"SolidTool1LeavesTool0", false, 1, 0, 0, 5, kProprio},
-                    ColoreCase{"SolidNothingChosen", false, -1, 0, 0, 5, kProprio},
-                    ColoreCase{"GradientFirstLayer", true, 1, 0, 0, 0, kUno},
-                    ColoreCase{"GradientMiddleLayer", true, 1, 0, 0, 5, coloreMYC{50, 0, 50}},
-                    ColoreCase{"GradientLastLayerReachesSecondColour", true, 1, 0, 0, 10, kDue},
-                    ColoreCase{"GradientAboveRange", true, 0, 0, 0, 11, kProprio},
-                    ColoreCase{"GradientLeavesOtherTool", true, 0, 0, 1, 5, kProprio},
-                    ColoreCase{"GradientTool1", true, 0, 1, 1, 5, coloreMYC{50, 0, 50}},
-                    ColoreCase{"GradientNothingChosen", true, 0, -1, 0, 5, kProprio}),
-    [](const testing::TestParamInfo<ColoreCase>& info) { return info.param.nome; });
+    Modes, PreviewColour,
+    testing::Values(ColourCase{"SolidTool0FirstLayer", false, 0, 1, 0, 0, kFirst},
+                    ColourCase{"SolidTool0LastLayer", false, 0, 1, 0, 10, kFirst},
+                    ColourCase{"SolidTool0AboveRange", false, 0, 0, 0, 11, kOwn},
+                    ColourCase{"SolidTool0BelowRange", false, 0, 0, 0, -1, kOwn},
+                    ColourCase{"SolidTool0LeavesTool1", false, 0, 0, 1, 5, kOwn},
+                    ColourCase{"SolidTool1", false, 1, 0, 1, 5, kSecond},
+                    ColourCase{"SolidTool1LeavesTool0", false, 1, 0, 0, 5, kOwn},
+                    ColourCase{"SolidNothingChosen", false, -1, 0, 0, 5, kOwn},
+                    ColourCase{"GradientFirstLayer", true, 1, 0, 0, 0, kFirst},
+                    ColourCase{"GradientMiddleLayer", true, 1, 0, 0, 5, coloreMYC{50, 0, 50}},
+                    ColourCase{"GradientLastLayerReachesSecondColour", true, 1, 0, 0, 10, kSecond},
+                    ColourCase{"GradientAboveRange", true, 0, 0, 0, 11, kOwn},
+                    ColourCase{"GradientLeavesOtherTool", true, 0, 0, 1, 5, kOwn},
+                    ColourCase{"GradientTool1", true, 0, 1, 1, 5, coloreMYC{50, 0, 50}},
+                    ColourCase{"GradientNothingChosen", true, 0, -1, 0, 5, kOwn}),
+    [](const testing::TestParamInfo<ColourCase>& info) { return info.param.name; });
 
 TEST(SegmentiAnteprima, PaletteChangesEveryColourWithoutTouchingThePoints) {
-    const std::vector<Punto> punti{punto(0, 0, 0, 0, 20), punto(0.01f, 0, 0, 0, 20)};
-    PreviewInputs parametri;
-    parametri.tavolozza = Tavolozza::MYC;
-    EXPECT_EQ(segmenti_anteprima(punti, parametri)[0].colore, schermo(kProprio, Tavolozza::MYC));
-    EXPECT_NE(schermo(kProprio, Tavolozza::MYC), schermo(kProprio, Tavolozza::RYB));
+    const std::vector<Punto> punti{point(0, 0, 0, 0, 20), point(0.01f, 0, 0, 0, 20)};
+    PreviewInputs inputs;
+    inputs.palette = Tavolozza::MYC;
+    EXPECT_EQ(segmenti_anteprima(punti, inputs)[0].colour, onScreen(kOwn, Tavolozza::MYC));
+    EXPECT_NE(onScreen(kOwn, Tavolozza::MYC), onScreen(kOwn, Tavolozza::RYB));
 }
 
 TEST(SegmentiAnteprima, GradientOverASingleLayerStillDrawsTheWholeFrame) {
     std::vector<Punto> punti;
-    for (int i = 0; i < 6; ++i) punti.push_back(punto(i * 0.01f, 0, 0, 0, i % 3));
-    PreviewInputs parametri;
-    parametri.gradiente = true;
-    parametri.da_layer = 1;
-    parametri.a_layer = 1;
-    EXPECT_EQ(segmenti_anteprima(punti, parametri).size(), 5u);
+    for (int i = 0; i < 6; ++i) punti.push_back(point(i * 0.01f, 0, 0, 0, i % 3));
+    PreviewInputs inputs;
+    inputs.gradient = true;
+    inputs.firstLayer = 1;
+    inputs.lastLayer = 1;
+    EXPECT_EQ(segmenti_anteprima(punti, inputs).size(), 5u);
 }
 
 // A toolpath mixing both tools, many layers and mixes, travels and long moves.
-std::vector<Punto> toolpath_misto() {
-    const coloreMYC mixes[] = {kProprio, kUno, kDue, base_giallo, {33, 33, 34}};
+std::vector<Punto> mixedToolpath() {
+    const coloreMYC mixes[] = {kOwn, kFirst, kSecond, base_giallo, {33, 33, 34}};
     std::vector<Punto> punti;
     for (int i = 0; i < 3000; ++i) {
-        const float passo = i % 41 == 0 ? 3.0f : 0.02f * static_cast<float>(i % 7);
-        const float x = punti.empty() ? 0 : punti.back().Coordinate.X + passo;
-        Punto p = punto(x, static_cast<float>(i % 13) * 0.01f, static_cast<float>(i / 100) * 0.01f,
+        const float step = i % 41 == 0 ? 3.0f : 0.02f * static_cast<float>(i % 7);
+        const float x = punti.empty() ? 0 : punti.back().Coordinate.X + step;
+        Punto p = point(x, static_cast<float>(i % 13) * 0.01f, static_cast<float>(i / 100) * 0.01f,
                         static_cast<std::uint8_t>(i / 70 % 2), i / 100, i % 37 == 0);
         p.colore = mixes[i / 9 % 5];
         punti.push_back(p);
@@ -166,74 +166,74 @@ std::vector<Punto> toolpath_misto() {
     return punti;
 }
 
-class BufferPerRenderer : public testing::TestWithParam<PreviewInputs> {};
+class RendererBuffers : public testing::TestWithParam<PreviewInputs> {};
 
 // The view draws from an index list and a colour per point; that must be
 // exactly the frame segmenti_anteprima describes.
-TEST_P(BufferPerRenderer, AgreesWithTheFrame) {
-    const std::vector<Punto> punti = toolpath_misto();
-    const PreviewInputs& parametri = GetParam();
+TEST_P(RendererBuffers, AgreesWithTheFrame) {
+    const std::vector<Punto> punti = mixedToolpath();
+    const PreviewInputs& inputs = GetParam();
 
-    const std::vector<Segment> frame = segmenti_anteprima(punti, parametri);
-    const std::vector<std::uint32_t> visibili = visibleSegments(punti, parametri.sensibilita);
-    std::vector<TAlphaColor> colori(punti.size());
-    previewColours(punti, parametri, colori);
+    const std::vector<Segment> frame = segmenti_anteprima(punti, inputs);
+    const std::vector<std::uint32_t> visible = visibleSegments(punti, inputs.sensitivity);
+    std::vector<TAlphaColor> colours(punti.size());
+    previewColours(punti, inputs, colours);
 
-    std::vector<Segment> da_strisce;
-    const std::vector<std::uint32_t> strisce = visibleStrips(visibili);
-    for (std::size_t k = 1; k < strisce.size(); ++k) {
-        const std::uint32_t a = strisce[k - 1], b = strisce[k];
+    std::vector<Segment> fromStrips;
+    const std::vector<std::uint32_t> strips = visibleStrips(visible);
+    for (std::size_t k = 1; k < strips.size(); ++k) {
+        const std::uint32_t a = strips[k - 1], b = strips[k];
         if (a == kStripEnd || b == kStripEnd) continue;
-        da_strisce.push_back({punti[a].Coordinate, punti[b].Coordinate, colori[a]});
+        fromStrips.push_back({punti[a].Coordinate, punti[b].Coordinate, colours[a]});
     }
-    EXPECT_EQ(da_strisce, frame);
+    EXPECT_EQ(fromStrips, frame);
 }
 
 // Neighbouring points share their conversions; a point coloured on its own
 // must come out the same as inside the whole run.
-TEST_P(BufferPerRenderer, ColourOfAPointDoesNotDependOnItsNeighbours) {
-    const std::vector<Punto> punti = toolpath_misto();
-    std::vector<TAlphaColor> colori(punti.size());
-    previewColours(punti, GetParam(), colori);
+TEST_P(RendererBuffers, ColourOfAPointDoesNotDependOnItsNeighbours) {
+    const std::vector<Punto> punti = mixedToolpath();
+    std::vector<TAlphaColor> colours(punti.size());
+    previewColours(punti, GetParam(), colours);
     for (std::size_t i = 0; i < punti.size(); ++i) {
-        TAlphaColor da_solo = 0;
-        previewColours({&punti[i], 1}, GetParam(), {&da_solo, 1});
-        ASSERT_EQ(colori[i], da_solo) << "point " << i;
+        TAlphaColor alone = 0;
+        previewColours({&punti[i], 1}, GetParam(), {&alone, 1});
+        ASSERT_EQ(colours[i], alone) << "point " << i;
     }
 }
 
-PreviewInputs con(bool gradiente, int combo, std::int32_t da, std::int32_t a, float sensibilita,
-                  Tavolozza tavolozza) {
+PreviewInputs inputsWith(bool gradient, int tool, std::int32_t first, std::int32_t last,
+                         float sensitivity, Tavolozza palette) {
     PreviewInputs p;
-    p.colore_uno = kUno;
+    p.colore_uno = kFirst;
     p.colore_due = {0, 50, 50};
-    p.gradiente = gradiente;
-    (gradiente ? p.combo_estrusore : p.combo_colore) = combo;
-    p.da_layer = da;
-    p.a_layer = a;
-    p.sensibilita = sensibilita;
-    p.tavolozza = tavolozza;
+    p.gradient = gradient;
+    (gradient ? p.gradientTool : p.solidTarget) = tool;
+    p.firstLayer = first;
+    p.lastLayer = last;
+    p.sensitivity = sensitivity;
+    p.palette = palette;
     return p;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BufferPerRenderer,
-                         testing::Values(con(false, 0, 3, 17, 10, Tavolozza::RYB),
-                                         con(false, 1, 0, 29, 1000, Tavolozza::MYC),
-                                         con(true, 0, 2, 25, 50, Tavolozza::RYB),
-                                         con(true, 1, 8, 8, 10, Tavolozza::MYC),
-                                         con(true, -1, 0, 29, 0, Tavolozza::RYB)));
+INSTANTIATE_TEST_SUITE_P(Modes, RendererBuffers,
+                         testing::Values(inputsWith(false, 0, 3, 17, 10, Tavolozza::RYB),
+                                         inputsWith(false, 1, 0, 29, 1000, Tavolozza::MYC),
+                                         inputsWith(true, 0, 2, 25, 50, Tavolozza::RYB),
+                                         inputsWith(true, 1, 8, 8, 10, Tavolozza::MYC),
+                                         inputsWith(true, -1, 0, 29, 0, Tavolozza::RYB)));
 
-TEST(StrisceVisibili, JoinsConsecutiveSegments) {
-    const std::vector<std::uint32_t> fine{1, 2, 3, 6, 8, 9};
-    const std::vector<std::uint32_t> attese{0, 1, 2, 3, kStripEnd, 5, 6, kStripEnd, 7, 8, 9};
-    EXPECT_EQ(visibleStrips(fine), attese);
+TEST(VisibleStrips, JoinsConsecutiveSegments) {
+    const std::vector<std::uint32_t> ends{1, 2, 3, 6, 8, 9};
+    const std::vector<std::uint32_t> expected{0, 1, 2, 3, kStripEnd, 5, 6, kStripEnd, 7, 8, 9};
+    EXPECT_EQ(visibleStrips(ends), expected);
     EXPECT_TRUE(visibleStrips({}).empty());
 }
 
-TEST(ColoriAnteprima, RefusesABufferOfTheWrongSize) {
-    const std::vector<Punto> punti{punto(0, 0, 0), punto(1, 0, 0)};
-    std::vector<TAlphaColor> colori(1);
-    EXPECT_THROW(previewColours(punti, PreviewInputs{}, colori), std::invalid_argument);
+TEST(PreviewColours, RefusesABufferOfTheWrongSize) {
+    const std::vector<Punto> punti{point(0, 0, 0), point(1, 0, 0)};
+    std::vector<TAlphaColor> colours(1);
+    EXPECT_THROW(previewColours(punti, PreviewInputs{}, colours), std::invalid_argument);
 }
 
 }  // namespace

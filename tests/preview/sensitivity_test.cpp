@@ -7,31 +7,31 @@
 namespace velmira {
 namespace {
 
-struct TestoCase {
-    std::string digitato;
+struct TextCase {
+    std::string typed;
     std::string shown;
     std::int32_t value;
 };
 
-class SensibilitaDaTesto : public testing::TestWithParam<TestoCase> {};
+class SensitivityFromText : public testing::TestWithParam<TextCase> {};
 
-TEST_P(SensibilitaDaTesto, ClampsInTheTextBeforeSettingTheBar) {
-    const std::optional<TypedSensitivity> result = sensitivityFromText(GetParam().digitato);
+TEST_P(SensitivityFromText, ClampsInTheTextBeforeSettingTheBar) {
+    const std::optional<TypedSensitivity> result = sensitivityFromText(GetParam().typed);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->text, GetParam().shown);
     EXPECT_EQ(result->value, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SensibilitaDaTesto,
-                         testing::Values(TestoCase{"12", "12", 12}, TestoCase{"1500", "1000", 1000},
-                                         TestoCase{"1000", "1000", 1000}, TestoCase{"-3", "0", 0},
-                                         TestoCase{"0", "0", 0}, TestoCase{"007", "007", 7}));
+INSTANTIATE_TEST_SUITE_P(Texts, SensitivityFromText,
+                         testing::Values(TextCase{"12", "12", 12}, TextCase{"1500", "1000", 1000},
+                                         TextCase{"1000", "1000", 1000}, TextCase{"-3", "0", 0},
+                                         TextCase{"0", "0", 0}, TextCase{"007", "007", 7}));
 
-TEST(SensibilitaDaTesto, EmptyTextChangesNothing) {
+TEST(SensitivityFromText, EmptyTextChangesNothing) {
     EXPECT_FALSE(sensitivityFromText("").has_value());
 }
 
-TEST(SensibilitaDaTesto, TextThatIsNoWholeNumberIsRefused) {
+TEST(SensitivityFromText, TextThatIsNoWholeNumberIsRefused) {
     for (const char* text : {"-", "1.5", "dieci", " 12", "99999999999"})
         EXPECT_THROW(sensitivityFromText(text), ConversionError) << text;
     try {
@@ -41,7 +41,7 @@ TEST(SensibilitaDaTesto, TextThatIsNoWholeNumberIsRefused) {
     }
 }
 
-TEST(TestoSensibilita, RoundsTheBarHalfToEven) {
+TEST(SensitivityText, RoundsTheBarHalfToEven) {
     EXPECT_EQ(sensitivityText(10), "10");
     EXPECT_EQ(sensitivityText(12.5), "12");
     EXPECT_EQ(sensitivityText(13.5), "14");

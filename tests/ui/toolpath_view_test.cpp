@@ -16,8 +16,8 @@ class ToolpathViewTest : public QObject {
     Q_OBJECT
 
   public:
-    enum Cambio { Tavolozza, Range, Modo, Estrusore, ColoreDiLavoro, Sensibilita, PuntiRicolorati };
-    Q_ENUM(Cambio)
+    enum Change { Palette, Range, Mode, Tool, WorkingColour, Sensitivity, PointsRecoloured };
+    Q_ENUM(Change)
 
   private slots:
     void showsTheLoadedVaseInRedOnTheGrid();
@@ -30,18 +30,18 @@ class ToolpathViewTest : public QObject {
 namespace {
 
 // Two tools in alternate blocks of layers on a ring of radius 2, 40 layers.
-std::vector<Punto> anello() {
+std::vector<Punto> ring() {
     std::vector<Punto> punti;
     for (int layer = 0; layer < 40; ++layer) {
-        const auto estrusore = static_cast<std::uint8_t>(layer / 10 % 2);
+        const auto tool = static_cast<std::uint8_t>(layer / 10 % 2);
         for (int k = 0; k <= 200; ++k) {
             const double a = 2 * std::numbers::pi * k / 200;
             punti.push_back(
                 {{static_cast<float>(2 * std::cos(a)), static_cast<float>(2 * std::sin(a)),
                   0.05f * static_cast<float>(layer + 1)},
                  layer,
-                 colore_iniziale(estrusore),
-                 estrusore,
+                 colore_iniziale(tool),
+                 tool,
                  k == 0});
         }
     }
@@ -49,23 +49,23 @@ std::vector<Punto> anello() {
 }
 
 // What the window holds right after a load.
-PreviewInputs dopo_il_caricamento() {
+PreviewInputs afterLoad() {
     PreviewInputs p;
     p.colore_uno = {0, 0, 100};
     p.colore_due = {0, 50, 50};
-    p.da_layer = 0;
-    p.a_layer = 39;
+    p.firstLayer = 0;
+    p.lastLayer = 39;
     return p;
 }
 
-void mostra(ToolpathView& vista) {
+void showFromAfar(ToolpathView& view) {
     CameraRig camera;
     camera.reset_view();
     camera.wheel(-600);  // step back to see the whole ring
-    vista.setCamera(camera);
-    vista.resize(320, 240);
-    vista.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&vista));
+    view.setCamera(camera);
+    view.resize(320, 240);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
 }
 
 }  // namespace
@@ -73,122 +73,122 @@ void mostra(ToolpathView& vista) {
 // As the window shows it: Qt composes the view's frame into the window by
 // its alpha, so a translucent grid line would let the window show through.
 void ToolpathViewTest::showsTheLoadedVaseInRedOnTheGrid() {
-    const Toolpath vaso = carica_gcode(VELMIRA_FIXTURES "/vase.gcode");
-    PreviewInputs parametri;
-    parametri.a_layer = vaso.ultimo_layer;
+    const Toolpath vase = carica_gcode(VELMIRA_FIXTURES "/vase.gcode");
+    PreviewInputs inputs;
+    inputs.lastLayer = vase.ultimo_layer;
 
-    QWidget finestra;
-    auto* vista = new ToolpathView(&finestra);
-    vista->setToolpath(vaso.punti);
-    vista->setPreviewSource([&parametri] { return parametri; });
+    QWidget window;
+    auto* view = new ToolpathView(&window);
+    view->setToolpath(vase.punti);
+    view->setPreviewSource([&inputs] { return inputs; });
     CameraRig camera;
     camera.reset_view();
-    vista->setCamera(camera);
-    vista->resize(480, 320);
-    finestra.resize(480, 320);
-    finestra.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    view->setCamera(camera);
+    view->resize(480, 320);
+    window.resize(480, 320);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    const QImage frame = finestra.grab().toImage();
-    const QColor sfondo(0x64, 0x95, 0xED);
-    QCOMPARE(frame.pixelColor(0, 0), sfondo);
-    int rossi = 0, griglia = 0, schiariti = 0;
+    const QImage frame = window.grab().toImage();
+    const QColor background(0x64, 0x95, 0xED);
+    QCOMPARE(frame.pixelColor(0, 0), background);
+    int red = 0, grid = 0, lighter = 0;
     for (int y = 0; y < frame.height(); ++y)
         for (int x = 0; x < frame.width(); ++x) {
             const QColor c = frame.pixelColor(x, y);
-            rossi += c == QColor(255, 0, 0);
-            griglia +=
-                c.red() < sfondo.red() && c.green() < sfondo.green() && c.blue() < sfondo.blue();
-            schiariti +=
-                c.red() > sfondo.red() && c.green() > sfondo.green() && c.blue() > sfondo.blue();
+            red += c == QColor(255, 0, 0);
+            grid += c.red() < background.red() && c.green() < background.green() &&
+                    c.blue() < background.blue();
+            lighter += c.red() > background.red() && c.green() > background.green() &&
+                       c.blue() > background.blue();
         }
-    QVERIFY2(rossi > 500, qPrintable(QString("%1 red pixels").arg(rossi)));
-    QVERIFY2(griglia > 500, qPrintable(QString("%1 grid pixels").arg(griglia)));
-    QCOMPARE(schiariti, 0);
+    QVERIFY2(red > 500, qPrintable(QString("%1 red pixels").arg(red)));
+    QVERIFY2(grid > 500, qPrintable(QString("%1 grid pixels").arg(grid)));
+    QCOMPARE(lighter, 0);
 }
 
 void ToolpathViewTest::frameMatchesAFreshView_data() {
-    QTest::addColumn<Cambio>("cambio");
-    QTest::newRow("palette") << Tavolozza;
+    QTest::addColumn<Change>("change");
+    QTest::newRow("palette") << Palette;
     QTest::newRow("range") << Range;
-    QTest::newRow("gradient mode") << Modo;
-    QTest::newRow("extruder") << Estrusore;
-    QTest::newRow("working colour") << ColoreDiLavoro;
-    QTest::newRow("sensitivity") << Sensibilita;
-    QTest::newRow("points recoloured") << PuntiRicolorati;
+    QTest::newRow("gradient mode") << Mode;
+    QTest::newRow("extruder") << Tool;
+    QTest::newRow("working colour") << WorkingColour;
+    QTest::newRow("sensitivity") << Sensitivity;
+    QTest::newRow("points recoloured") << PointsRecoloured;
 }
 
 // The view keeps colours and strips between frames; after any change its
 // frame must be the one a view built from scratch with the new inputs draws.
 void ToolpathViewTest::frameMatchesAFreshView() {
-    QFETCH(Cambio, cambio);
-    std::vector<Punto> punti = anello();
-    PreviewInputs parametri = dopo_il_caricamento();
+    QFETCH(Change, change);
+    std::vector<Punto> punti = ring();
+    PreviewInputs inputs = afterLoad();
 
-    ToolpathView vista;
-    mostra(vista);
-    vista.setToolpath(punti);
-    vista.setPreviewSource([&parametri] { return parametri; });
-    const QImage prima = vista.grabFramebuffer();
+    ToolpathView view;
+    showFromAfar(view);
+    view.setToolpath(punti);
+    view.setPreviewSource([&inputs] { return inputs; });
+    const QImage before = view.grabFramebuffer();
 
-    switch (cambio) {
-        case Tavolozza:
-            parametri.tavolozza = velmira::Tavolozza::MYC;
+    switch (change) {
+        case Palette:
+            inputs.palette = velmira::Tavolozza::MYC;
             break;
         case Range:
-            parametri.da_layer = 12;
+            inputs.firstLayer = 12;
             break;
-        case Modo:
-            parametri.gradiente = true;
+        case Mode:
+            inputs.gradient = true;
             break;
-        case Estrusore:
-            parametri.combo_colore = 1;
+        case Tool:
+            inputs.solidTarget = 1;
             break;
-        case ColoreDiLavoro:
-            parametri.colore_uno = {50, 50, 0};
+        case WorkingColour:
+            inputs.colore_uno = {50, 50, 0};
             break;
-        case Sensibilita:
-            parametri.sensibilita = 3;
+        case Sensitivity:
+            inputs.sensitivity = 3;
             break;  // hides the ring's chords
-        case PuntiRicolorati:
+        case PointsRecoloured:
             for (Punto& p : punti)
                 if (p.estrusore == 1 && p.Layer >= 30) p.colore = {0, 0, 100};
             break;
     }
-    if (cambio == PuntiRicolorati) vista.toolpathRecoloured();
-    const QImage dopo = vista.grabFramebuffer();
+    if (change == PointsRecoloured) view.toolpathRecoloured();
+    const QImage after = view.grabFramebuffer();
 
-    ToolpathView nuova;
-    mostra(nuova);
-    nuova.setToolpath(punti);
-    nuova.setPreviewSource([&parametri] { return parametri; });
+    ToolpathView fresh;
+    showFromAfar(fresh);
+    fresh.setToolpath(punti);
+    fresh.setPreviewSource([&inputs] { return inputs; });
 
-    QVERIFY(dopo != prima);
-    QCOMPARE(dopo, nuova.grabFramebuffer());
+    QVERIFY(after != before);
+    QCOMPARE(after, fresh.grabFramebuffer());
 }
 
 // Left, left, up: the waiting arrows return at the end of their slide, the
 // up arrow at once.
 void ToolpathViewTest::stepsMoveOneUnitEach() {
-    ToolpathView vista;
-    PanAnimator animatore(&vista);
-    animatore.step(PanAxis::X, -1, PanAnimator::Wait::UntilDone);
-    QCOMPARE(vista.camera().pan(PanAxis::X), -1.0f);
-    animatore.step(PanAxis::X, -1, PanAnimator::Wait::UntilDone);
-    QCOMPARE(vista.camera().pan(PanAxis::X), -2.0f);
-    animatore.step(PanAxis::Y, -1, PanAnimator::Wait::No);
-    QCOMPARE(vista.camera().pan(PanAxis::Y), 0.0f);
-    QTRY_COMPARE(vista.camera().pan(PanAxis::Y), -1.0f);
+    ToolpathView view;
+    PanAnimator animator(&view);
+    animator.step(PanAxis::X, -1, PanAnimator::Wait::UntilDone);
+    QCOMPARE(view.camera().pan(PanAxis::X), -1.0f);
+    animator.step(PanAxis::X, -1, PanAnimator::Wait::UntilDone);
+    QCOMPARE(view.camera().pan(PanAxis::X), -2.0f);
+    animator.step(PanAxis::Y, -1, PanAnimator::Wait::No);
+    QCOMPARE(view.camera().pan(PanAxis::Y), 0.0f);
+    QTRY_COMPARE(view.camera().pan(PanAxis::Y), -1.0f);
 }
 
 // A click while the previous slide on that axis still runs must not lose
 // the rest of it.
 void ToolpathViewTest::quickSecondStepFinishesTheFirst() {
-    ToolpathView vista;
-    PanAnimator animatore(&vista);
-    animatore.step(PanAxis::X, +1, PanAnimator::Wait::No);
-    animatore.step(PanAxis::X, +1, PanAnimator::Wait::UntilDone);
-    QCOMPARE(vista.camera().pan(PanAxis::X), 2.0f);
+    ToolpathView view;
+    PanAnimator animator(&view);
+    animator.step(PanAxis::X, +1, PanAnimator::Wait::No);
+    animator.step(PanAxis::X, +1, PanAnimator::Wait::UntilDone);
+    QCOMPARE(view.camera().pan(PanAxis::X), 2.0f);
 }
 
 }  // namespace velmira

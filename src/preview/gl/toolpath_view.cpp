@@ -43,9 +43,9 @@ void ToolpathView::setPreviewSource(std::function<PreviewInputs()> source) {
 void ToolpathView::readInputs(const PreviewInputs& inputs) {
     // The sensitivity picks the strips and nothing else picks them.
     PreviewInputs sameColours = inputs_;
-    sameColours.sensibilita = inputs.sensibilita;
+    sameColours.sensitivity = inputs.sensitivity;
     coloursToRedo_ |= !(sameColours == inputs);
-    stripsToRedo_ |= inputs_.sensibilita != inputs.sensibilita;
+    stripsToRedo_ |= inputs_.sensitivity != inputs.sensitivity;
     inputs_ = inputs;
 }
 
@@ -92,7 +92,7 @@ void ToolpathView::paintGL() {
         coloursToRedo_ = false;
     }
     if (stripsToRedo_) {
-        scene_->loadStrips(visibleStrips(visibleSegments(points_, inputs_.sensibilita)));
+        scene_->loadStrips(visibleStrips(visibleSegments(points_, inputs_.sensitivity)));
         stripsToRedo_ = false;
     }
     const float aspect = height() > 0 ? static_cast<float>(width()) / height() : 1.0f;

@@ -13,10 +13,10 @@ namespace velmira::bench {
 // The plain way to draw a frame of segments, kept as the baseline of the
 // frame benchmark: two vertices per segment, float colours, one GL_LINES
 // call with the depth test, as the view would without its strips.
-class VistaSemplice : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core {
+class PlainView : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core {
   public:
-    VistaSemplice(std::span<const Punto> punti, const PreviewInputs& parametri);
-    ~VistaSemplice() override;
+    PlainView(std::span<const Punto> punti, const PreviewInputs& inputs);
+    ~PlainView() override;
 
     void setCamera(const CameraRig& camera);
 
@@ -26,12 +26,12 @@ class VistaSemplice : public QOpenGLWidget, protected QOpenGLFunctions_3_3_Core 
 
   private:
     std::span<const Punto> punti_;
-    PreviewInputs parametri_;
+    PreviewInputs inputs_;
     CameraRig camera_;
-    QOpenGLShaderProgram programma_;
+    QOpenGLShaderProgram program_;
     GLuint vao_ = 0;
-    GLuint vertici_ = 0;
-    GLsizei numero_vertici_ = 0;
+    GLuint vertices_ = 0;
+    GLsizei vertexCount_ = 0;
 };
 
 }  // namespace velmira::bench
