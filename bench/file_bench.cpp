@@ -58,7 +58,7 @@ std::size_t countLines(const std::filesystem::path& file) {
 }
 
 SceltaOperazione wholeFileGradient(const Toolpath& toolpath) {
-    return {.comboestrusore = 0, .checkGradiente = true, .da = 0, .A = toolpath.ultimo_layer};
+    return {.comboestrusore = 0, .checkGradiente = true, .da = 0, .A = toolpath.lastLayer};
 }
 
 // The file sits in the page cache, as after the slicer wrote it. Times are
@@ -112,7 +112,7 @@ int run(int argc, char** argv) {
     loaded.colore_due = base_giallo;
     std::cout << "File: " << std::filesystem::file_size(file) / 1'000'000 << " MB, "
               << loaded.toolpath.righe_gcode.size() << " lines, " << loaded.toolpath.punti.size()
-              << " points, " << loaded.toolpath.ultimo_layer + 1 << " layers\n";
+              << " points, " << loaded.toolpath.lastLayer + 1 << " layers\n";
 
     registerBenchmarks(file, copy, loaded);
     return bench::runWithComparison(argc, argv, "ReadAndCountLines", bench::Clock::cpu);

@@ -16,7 +16,7 @@ std::vector<Punto> syntheticToolpath(std::size_t segments) {
         const auto tool = static_cast<std::uint8_t>(layer / 50 % 2);
         const coloreMYC mix = layer >= 100 && layer < 300
                                   ? gradiente(base_rosso, base_blu, 100, 300, layer)
-                                  : colore_iniziale(tool);
+                                  : startColour(tool);
         const float z = 0.01f * static_cast<float>(layer + 1);
         for (std::size_t k = 0; k < perLayer; ++k) {
             const double angle =

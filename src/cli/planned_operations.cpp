@@ -19,10 +19,10 @@ LayerRange fittedLayers(const Colouring& colouring, const Toolpath& toolpath,
     } catch (const NoLayerAtHeights& error) {
         throw UsageError(colouring.argument + ": " + error.what());
     }
-    if (layers.A > toolpath.ultimo_layer) {
+    if (layers.A > toolpath.lastLayer) {
         throw UsageError(colouring.argument + ": layer " + std::to_string(layers.A) +
                          " is past the last layer of " + fileName + ", " +
-                         std::to_string(toolpath.ultimo_layer));
+                         std::to_string(toolpath.lastLayer));
     }
     if (colouring.tool >= toolpath.num_estrusori) {
         throw UsageError(colouring.argument + ": " + fileName +

@@ -25,7 +25,7 @@ std::string heightsJson(const Toolpath& toolpath) {
 std::string infoJson(const Toolpath& toolpath) {
     return R"({"lines":)" + std::to_string(toolpath.righe_gcode.size()) + R"(,"points":)" +
            std::to_string(toolpath.punti.size()) + R"(,"last_layer":)" +
-           std::to_string(toolpath.ultimo_layer) + R"(,"extruders":)" +
+           std::to_string(toolpath.lastLayer) + R"(,"extruders":)" +
            std::to_string(toolpath.num_estrusori) + R"(,"dialect":")" +
            std::string(dialectName(toolpath.dialect)) + R"(","height_mm":)" +
            heightsJson(toolpath) + "}";

@@ -55,12 +55,12 @@ coloreRGB mycToRGB(const coloreMYC& c) {
 
 }  // namespace
 
-coloreRGB MYCToRGB(const coloreMYC& c, Tavolozza tavolozza) {
-    return tavolozza == Tavolozza::RYB ? rybToRGB(c) : mycToRGB(c);
+coloreRGB MYCToRGB(const coloreMYC& c, Palette palette) {
+    return palette == Palette::RYB ? rybToRGB(c) : mycToRGB(c);
 }
 
-TAlphaColor MYCToAlphaColor(const coloreMYC& c, Tavolozza tavolozza) {
-    const coloreRGB rgb = MYCToRGB(c, tavolozza);
+TAlphaColor MYCToAlphaColor(const coloreMYC& c, Palette palette) {
+    const coloreRGB rgb = MYCToRGB(c, palette);
     return 0xFF000000u | TAlphaColor{rgb.R} << 16 | TAlphaColor{rgb.G} << 8 | rgb.B;
 }
 

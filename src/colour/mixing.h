@@ -8,12 +8,12 @@ namespace velmira {
 
 // How the three filaments are shown on screen: as the painter's red, yellow
 // and blue, or as the printer's magenta, yellow and cyan.
-enum class Tavolozza { RYB, MYC };
+enum class Palette { RYB, MYC };
 
-coloreRGB MYCToRGB(const coloreMYC& c, Tavolozza tavolozza);
+coloreRGB MYCToRGB(const coloreMYC& c, Palette palette);
 
 // The screen colour packed as opaque ARGB: the one road from a mix to the screen.
-TAlphaColor MYCToAlphaColor(const coloreMYC& c, Tavolozza tavolozza);
+TAlphaColor MYCToAlphaColor(const coloreMYC& c, Palette palette);
 
 // The mix of layer `incremento` in a gradient that has `colore1` at
 // `dalLayer` and `colore2` at `AlLayer`, moving in whole percent steps.

@@ -7,7 +7,7 @@
 namespace velmira {
 
 std::vector<ordine_layer> tabella_layer(const Toolpath& toolpath) {
-    const std::size_t length = static_cast<std::size_t>(std::max(toolpath.ultimo_layer, 0)) + 2;
+    const std::size_t length = static_cast<std::size_t>(std::max(toolpath.lastLayer, 0)) + 2;
 
     std::vector<std::array<std::optional<coloreMYC>, 2>> lastOfLayer(length);
     for (const Punto& point : toolpath.punti) {
@@ -16,7 +16,7 @@ std::vector<ordine_layer> tabella_layer(const Toolpath& toolpath) {
     }
 
     std::vector<ordine_layer> table(length);
-    std::array<coloreMYC, 2> carried{colore_iniziale(0), colore_iniziale(1)};
+    std::array<coloreMYC, 2> carried{startColour(0), startColour(1)};
     for (std::size_t entry = 0; entry < length; ++entry) {
         for (std::size_t tool = 0; tool < 2; ++tool) {
             if (lastOfLayer[entry][tool]) carried[tool] = *lastOfLayer[entry][tool];

@@ -35,7 +35,7 @@ class ToolpathReader {
                 break;
             case LineKind::toolChange:
                 tool_ = meaning.tool;
-                colour_ = colore_iniziale(tool_);
+                colour_ = startColour(tool_);
                 if (tool_ == 1) toolpath_.num_estrusori = 2;
                 break;
             case LineKind::region:
@@ -59,7 +59,7 @@ class ToolpathReader {
         toolpath_.inizio_layer.resize(static_cast<std::size_t>(last) + 2);
         toolpath_.inizio_layer.back() = pointCount();
         toolpath_.layerHeights.resize(static_cast<std::size_t>(last) + 1);
-        toolpath_.ultimo_layer = last;
+        toolpath_.lastLayer = last;
         toolpath_.righe_gcode = std::move(righe);
         return std::move(toolpath_);
     }

@@ -109,7 +109,7 @@ class MixingCopy {
     }
 
     // Before any layer or tool line chose one, a tool prints its start colour.
-    coloreMYC currentMix() const { return mix_.value_or(colore_iniziale(tool_)); }
+    coloreMYC currentMix() const { return mix_.value_or(startColour(tool_)); }
 
     void mixBlock(const coloreMYC& mix) {
         if (firmware_ == Firmware::reprap) {
@@ -129,8 +129,8 @@ class MixingCopy {
     const std::vector<ordine_layer> table_;
     ChunkedLines out_;
     const Firmware firmware_;
-    std::array<std::string, 2> reprapRatios_{*reprapRatios(colore_iniziale(0)),
-                                             *reprapRatios(colore_iniziale(1))};
+    std::array<std::string, 2> reprapRatios_{*reprapRatios(startColour(0)),
+                                             *reprapRatios(startColour(1))};
     LayerNumbering numbering_;
     std::int32_t layer_ = -1;     // of the latest layer line; negative until the first
     std::int32_t lastLayer_ = 0;  // of the latest layer line that was not a raft layer

@@ -40,7 +40,7 @@ inline constexpr coloreMYC base_giallo{0, 100, 0};
 inline constexpr coloreMYC base_blu{0, 0, 100};
 
 // The mix a point of this tool prints with before any operation touches it.
-constexpr coloreMYC colore_iniziale(std::uint8_t estrusore) {
+constexpr coloreMYC startColour(std::uint8_t estrusore) {
     return estrusore == 0 ? base_rosso : base_giallo;
 }
 

@@ -16,7 +16,7 @@ struct Toolpath {
     std::vector<Punto> punti;                // in file order, ending with the closing point
     GcodeText righe_gcode;                   // every line of the file, byte for byte
     std::vector<std::int32_t> inizio_layer;  // first point of each layer 0..L, then the point count
-    std::int32_t ultimo_layer = 0;           // L: the number of the file's last layer start
+    std::int32_t lastLayer = 0;              // L: the number of the file's last layer start
     std::uint8_t num_estrusori = 0;          // 2 when the file has a "T1" line, else 1
     SlicerDialect dialect = SlicerDialect::cura;  // how the file marks its layers
     // Z in mm of each layer 0..L: where its first printing move (a G1 with E

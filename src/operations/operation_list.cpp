@@ -90,12 +90,12 @@ void modifica(WorkingState& state, std::size_t k, const operazione& entry) {
 void rimuovi(WorkingState& state, std::size_t k, std::int32_t da, std::int32_t A) {
     checkEntry(state, k);
     for (Punto& p : pointsOf(state.toolpath, layerSpan(state.toolpath, da, A)))
-        p.colore = colore_iniziale(p.estrusore);
+        p.colore = startColour(p.estrusore);
     state.operazioni.erase(state.operazioni.begin() + static_cast<std::ptrdiff_t>(k));
 }
 
 void svuota(WorkingState& state) {
-    for (Punto& p : state.toolpath.punti) p.colore = colore_iniziale(p.estrusore);
+    for (Punto& p : state.toolpath.punti) p.colore = startColour(p.estrusore);
     state.operazioni.clear();
 }
 

@@ -26,7 +26,7 @@ operazione OperationRecorder::record(const GivenOperation& given, LayerRange lay
 Lista_operazioni OperationRecorder::recordRecipe(const Recipe& recipe, const Toolpath& toolpath,
                                                  const std::string& recipeName,
                                                  std::vector<std::string>& warnings) {
-    const std::int32_t last = toolpath.ultimo_layer;
+    const std::int32_t last = toolpath.lastLayer;
     const auto where = [&](std::size_t i) {
         return recipeName + ": operation " + std::to_string(i + 1) + ": ";
     };

@@ -20,7 +20,7 @@ struct PreviewInputs {
     int solidTarget = 0;          // solid mode: tool 0 or 1 takes its working colour; -1 none
     int gradientTool = 0;         // gradient mode: tool that previews the gradient; -1 none
     float sensitivity = 10;       // segments at least sensitivity / 100 units long are hidden
-    Tavolozza palette = Tavolozza::RYB;
+    Palette palette = Palette::RYB;
 
     friend bool operator==(const PreviewInputs&, const PreviewInputs&) = default;
 };

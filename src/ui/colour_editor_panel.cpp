@@ -88,7 +88,7 @@ BarValues ColourEditorPanel::bars() const {
 }
 
 // Every colour on screen goes through the palette.
-void ColourEditorPanel::usePalette(Tavolozza palette) {
+void ColourEditorPanel::usePalette(Palette palette) {
     palette_ = palette;
     redBox_->setColour(screenColour(base_rosso));
     yellowBox_->setColour(screenColour(base_giallo));

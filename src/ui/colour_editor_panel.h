@@ -35,7 +35,7 @@ class ColourEditorPanel : public QWidget {
     BarValues bars() const;
 
   public slots:
-    void usePalette(Tavolozza palette);
+    void usePalette(Palette palette);
     void showWorkingColours();
     // Puts the colour being edited on the bars as it is, without scaling it.
     void loadEditedColour();
@@ -56,7 +56,7 @@ class ColourEditorPanel : public QWidget {
     void barChanged(MovedBar moved);
 
     const WorkingState& state_;
-    Tavolozza palette_ = Tavolozza::RYB;
+    Palette palette_ = Palette::RYB;
     // Set while the bars move, so that their handlers stand still.
     bool updating_ = false;
     ColourPatch* redBox_;

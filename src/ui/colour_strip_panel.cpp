@@ -48,7 +48,7 @@ ColourStripPanel::ColourStripPanel(QWidget* window) : QWidget(window) {
 
 double ColourStripPanel::position() const { return bar_->value(); }
 
-void ColourStripPanel::usePalette(Tavolozza palette) {
+void ColourStripPanel::usePalette(Palette palette) {
     palette_ = palette;
     paintSwatches();
 }

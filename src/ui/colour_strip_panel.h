@@ -28,7 +28,7 @@ class ColourStripPanel : public QWidget {
 
   public slots:
     // Paints the swatches as the palette shows them.
-    void usePalette(Tavolozza palette);
+    void usePalette(Palette palette);
 
   signals:
     // Swatch 0 is Rectangle1.
@@ -40,7 +40,7 @@ class ColourStripPanel : public QWidget {
     void stepBackClicked();
     void stepOnClicked();
 
-    Tavolozza palette_ = Tavolozza::RYB;
+    Palette palette_ = Palette::RYB;
     QLabel* caption_;
     FloatSlider* bar_;
     QToolButton* backArrow_;

@@ -72,7 +72,7 @@ void TForm1::SalvaClick() {
 // layers, the choices match its tools, and the operation list starts empty.
 void TForm1::showLoadedFile() {
     view->showToolpath(stato.toolpath.punti);
-    layerRange->showFileLayers(stato.toolpath.ultimo_layer, stato.toolpath.layerHeights);
+    layerRange->showFileLayers(stato.toolpath.lastLayer, stato.toolpath.layerHeights);
     colourEditor->startForFile(solidColourTargets(stato.toolpath.num_estrusori));
     // Back to solid mode, which lists the same targets again.
     topBand->startForFile(gradientTools(stato.toolpath.num_estrusori));

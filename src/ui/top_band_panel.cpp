@@ -60,8 +60,8 @@ TopBandPanel::TopBandPanel(QWidget* window) : QWidget(window) {
     connect(saveButton_, &QPushButton::clicked, this, &TopBandPanel::saveClicked);
 }
 
-Tavolozza TopBandPanel::colourPalette() const {
-    return rybButton_->isChecked() ? Tavolozza::RYB : Tavolozza::MYC;
+Palette TopBandPanel::colourPalette() const {
+    return rybButton_->isChecked() ? Palette::RYB : Palette::MYC;
 }
 
 bool TopBandPanel::gradient() const { return gradientBox_->isChecked(); }

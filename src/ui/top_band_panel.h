@@ -24,7 +24,7 @@ class TopBandPanel : public QWidget {
   public:
     explicit TopBandPanel(QWidget* window);
 
-    Tavolozza colourPalette() const;
+    Palette colourPalette() const;
     bool gradient() const;
     void setGradient(bool on);
     // The item of Combo_estrusore, the tool a gradient paints.

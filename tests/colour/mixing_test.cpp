@@ -11,14 +11,14 @@ namespace velmira {
 namespace {
 
 struct ScreenColourCase {
-    Tavolozza tavolozza;
+    Palette palette;
     coloreMYC mix;
     coloreRGB rgb;
     TAlphaColor packed;
 };
 
 void PrintTo(const ScreenColourCase& c, std::ostream* os) {
-    *os << (c.tavolozza == Tavolozza::RYB ? "RYB " : "MYC ");
+    *os << (c.palette == Palette::RYB ? "RYB " : "MYC ");
     PrintTo(c.mix, os);
 }
 
@@ -26,15 +26,15 @@ class ScreenColourTest : public testing::TestWithParam<ScreenColourCase> {};
 
 TEST_P(ScreenColourTest, ConvertsAndPacksOpaque) {
     const ScreenColourCase& c = GetParam();
-    const coloreRGB rgb = MYCToRGB(c.mix, c.tavolozza);
+    const coloreRGB rgb = MYCToRGB(c.mix, c.palette);
     EXPECT_EQ(+rgb.R, +c.rgb.R);
     EXPECT_EQ(+rgb.G, +c.rgb.G);
     EXPECT_EQ(+rgb.B, +c.rgb.B);
-    EXPECT_EQ(MYCToAlphaColor(c.mix, c.tavolozza), c.packed);
+    EXPECT_EQ(MYCToAlphaColor(c.mix, c.palette), c.packed);
 }
 
-constexpr Tavolozza RYB = Tavolozza::RYB;
-constexpr Tavolozza MYC = Tavolozza::MYC;
+constexpr Palette RYB = Palette::RYB;
+constexpr Palette MYC = Palette::MYC;
 
 INSTANTIATE_TEST_SUITE_P(
     RYBCube, ScreenColourTest,

@@ -33,9 +33,9 @@ void checkRefusal(std::string_view message, std::size_t lineCount) {
 
 void checkIndex(const Toolpath& toolpath, std::size_t lineCount) {
     require(toolpath.righe_gcode.size() == lineCount, "lines were lost or added");
-    require(toolpath.ultimo_layer >= 0 && toolpath.ultimo_layer <= kMaxLayerNumber,
+    require(toolpath.lastLayer >= 0 && toolpath.lastLayer <= kMaxLayerNumber,
             "the last layer is out of range");
-    require(toolpath.inizio_layer.size() == static_cast<std::size_t>(toolpath.ultimo_layer) + 2,
+    require(toolpath.inizio_layer.size() == static_cast<std::size_t>(toolpath.lastLayer) + 2,
             "the layer index does not cover layers 0..L + 1");
     require(static_cast<std::size_t>(toolpath.inizio_layer.back()) == toolpath.punti.size(),
             "the layer index does not end with the point count");
@@ -88,7 +88,7 @@ void checkMixes(const Toolpath& toolpath) {
 // The ranges reach past both ends of the file: the operations cut them.
 // The colour editor gives unrounded shares, so the colours have fractions.
 void checkOperations(WorkingState state) {
-    const std::int32_t last = state.toolpath.ultimo_layer;
+    const std::int32_t last = state.toolpath.lastLayer;
     state.colore_uno = {20.6, 29.4, 50};
     state.colore_due = {0, 0, 100};
     aggiungi(state,

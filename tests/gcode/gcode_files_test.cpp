@@ -72,7 +72,7 @@ TEST_P(FixtureTest, LoadsEveryLineAndIndexesEveryLayer) {
     const FixtureCase& c = GetParam();
     const Toolpath toolpath = carica_gcode(kFixtures / c.file);
     EXPECT_EQ(toolpath.righe_gcode.size(), c.lines);
-    EXPECT_EQ(toolpath.ultimo_layer, c.lastLayer);
+    EXPECT_EQ(toolpath.lastLayer, c.lastLayer);
     EXPECT_EQ(toolpath.num_estrusori, c.extruders);
 
     const std::vector<std::int32_t>& index = toolpath.inizio_layer;
@@ -119,7 +119,7 @@ TEST_P(FixtureTest, SavesEveryLineInOrderBetweenMixBlocks) {
         ++i;
     }
     EXPECT_EQ(i, input.size());
-    EXPECT_GE(blocks, static_cast<std::size_t>(toolpath.ultimo_layer));  // a height change each
+    EXPECT_GE(blocks, static_cast<std::size_t>(toolpath.lastLayer));  // a height change each
     expectSameToolpath(carica_gcode(folder / "out.gcode"), toolpath);
 }
 

@@ -93,7 +93,7 @@ TEST_P(PrintedMixTest, EveryLayerPrintsInItsOwnMix) {
                       << describe(wanted);
     }
     EXPECT_EQ(wrong, 0u);
-    EXPECT_EQ(layersChecked.size(), static_cast<std::size_t>(state.toolpath.ultimo_layer) + 1);
+    EXPECT_EQ(layersChecked.size(), static_cast<std::size_t>(state.toolpath.lastLayer) + 1);
 }
 
 void solid(WorkingState& state, std::uint8_t tool, coloreMYC mix, std::int32_t da, std::int32_t A) {

@@ -34,7 +34,7 @@ TEST(ReaderTest, EmptyFileHoldsOnlyTheClosingPoint) {
     EXPECT_EQ(toolpath.punti[0].estrusore, 0);
     EXPECT_EQ(toolpath.punti[0].colore, base_rosso);
     EXPECT_EQ(toolpath.inizio_layer, (std::vector<std::int32_t>{0, 1}));
-    EXPECT_EQ(toolpath.ultimo_layer, 0);
+    EXPECT_EQ(toolpath.lastLayer, 0);
     EXPECT_EQ(toolpath.num_estrusori, 1);
 }
 
@@ -90,7 +90,7 @@ TEST(ReaderTest, CollectsTheMovesOfOuterWallsAndSkins) {
                   "0.2500 0.0000 0.0250 L2 start",  // closing
               }));
     EXPECT_EQ(toolpath.inizio_layer, (std::vector<std::int32_t>{0, 5, 7}));
-    EXPECT_EQ(toolpath.ultimo_layer, 1);
+    EXPECT_EQ(toolpath.lastLayer, 1);
     ASSERT_EQ(toolpath.righe_gcode.size(), 21u);
     EXPECT_EQ(toolpath.righe_gcode[2], ";MAXX:124.7");
 }
@@ -108,7 +108,7 @@ TEST(ReaderTest, ToolLinesSwitchToolAndStartColour) {
     const std::vector<std::uint8_t> tools{0, 1, 0, 0, 0};
     for (std::size_t i = 0; i < tools.size(); ++i) {
         EXPECT_EQ(toolpath.punti[i].estrusore, tools[i]) << i;
-        EXPECT_EQ(toolpath.punti[i].colore, colore_iniziale(tools[i])) << i;
+        EXPECT_EQ(toolpath.punti[i].colore, startColour(tools[i])) << i;
     }
     EXPECT_EQ(describe(toolpath.punti[0]), "0.0000 0.0000 0.0000 L0 start");
     EXPECT_EQ(toolpath.num_estrusori, 2);  // once a T1 is seen, also after going back to T0
@@ -120,7 +120,7 @@ struct LayerCase {
     std::string text;
     std::vector<std::int32_t> pointLayers;  // the closing point's last
     std::vector<std::int32_t> inizio_layer;
-    std::int32_t ultimo_layer;
+    std::int32_t lastLayer;
 };
 
 class LayerIndexTest : public testing::TestWithParam<LayerCase> {};
@@ -132,7 +132,7 @@ TEST_P(LayerIndexTest, IndexesTheFirstPointOfEachLayer) {
     for (const Punto& p : toolpath.punti) layers.push_back(p.Layer);
     EXPECT_EQ(layers, c.pointLayers);
     EXPECT_EQ(toolpath.inizio_layer, c.inizio_layer);
-    EXPECT_EQ(toolpath.ultimo_layer, c.ultimo_layer);
+    EXPECT_EQ(toolpath.lastLayer, c.lastLayer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,7 +229,7 @@ TEST_P(DialectReadTest, ReadsTheSlicersOwnLines) {
     EXPECT_EQ(toolpath.dialect, c.dialect);
     EXPECT_EQ(describe(toolpath.punti), c.points);
     EXPECT_EQ(toolpath.inizio_layer, c.inizio_layer);
-    EXPECT_EQ(toolpath.ultimo_layer, static_cast<std::int32_t>(c.inizio_layer.size()) - 2);
+    EXPECT_EQ(toolpath.lastLayer, static_cast<std::int32_t>(c.inizio_layer.size()) - 2);
     EXPECT_EQ(toolpath.num_estrusori, c.extruders);
 }
 

@@ -22,7 +22,7 @@ Toolpath toolpathOfLines(std::string text, std::vector<Punto> points, std::int32
     Toolpath toolpath;
     toolpath.righe_gcode = GcodeText(std::move(text));
     toolpath.punti = std::move(points);
-    toolpath.ultimo_layer = lastLayer;
+    toolpath.lastLayer = lastLayer;
     return toolpath;
 }
 

@@ -254,7 +254,7 @@ TEST_F(OperationListTest, ClearPutsEveryStartColourBack) {
     svuota(state);
     EXPECT_TRUE(state.operazioni.empty());
     for (const Punto& p : state.toolpath.punti)
-        EXPECT_EQ(p.colore, colore_iniziale(p.estrusore)) << "layer " << p.Layer;
+        EXPECT_EQ(p.colore, startColour(p.estrusore)) << "layer " << p.Layer;
 }
 
 TEST_F(OperationListTest, LoadBackMakesTheEntryColoursTheWorkingColours) {

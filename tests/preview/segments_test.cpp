@@ -17,7 +17,7 @@ Punto point(float x, float y, float z, std::uint8_t tool = 0, std::int32_t layer
     return {{x, y, z}, layer, kOwn, tool, start};
 }
 
-TAlphaColor onScreen(const coloreMYC& mix, Tavolozza palette = Tavolozza::RYB) {
+TAlphaColor onScreen(const coloreMYC& mix, Palette palette = Palette::RYB) {
     return MYCToAlphaColor(mix, palette);
 }
 
@@ -136,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SegmentiAnteprima, PaletteChangesEveryColourWithoutTouchingThePoints) {
     const std::vector<Punto> punti{point(0, 0, 0, 0, 20), point(0.01f, 0, 0, 0, 20)};
     PreviewInputs inputs;
-    inputs.palette = Tavolozza::MYC;
-    EXPECT_EQ(segmenti_anteprima(punti, inputs)[0].colour, onScreen(kOwn, Tavolozza::MYC));
-    EXPECT_NE(onScreen(kOwn, Tavolozza::MYC), onScreen(kOwn, Tavolozza::RYB));
+    inputs.palette = Palette::MYC;
+    EXPECT_EQ(segmenti_anteprima(punti, inputs)[0].colour, onScreen(kOwn, Palette::MYC));
+    EXPECT_NE(onScreen(kOwn, Palette::MYC), onScreen(kOwn, Palette::RYB));
 }
 
 TEST(SegmentiAnteprima, GradientOverASingleLayerStillDrawsTheWholeFrame) {
@@ -203,7 +203,7 @@ TEST_P(RendererBuffers, ColourOfAPointDoesNotDependOnItsNeighbours) {
 }
 
 PreviewInputs inputsWith(bool gradient, int tool, std::int32_t first, std::int32_t last,
-                         float sensitivity, Tavolozza palette) {
+                         float sensitivity, Palette palette) {
     PreviewInputs p;
     p.colore_uno = kFirst;
     p.colore_due = {0, 50, 50};
@@ -217,11 +217,11 @@ PreviewInputs inputsWith(bool gradient, int tool, std::int32_t first, std::int32
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RendererBuffers,
-                         testing::Values(inputsWith(false, 0, 3, 17, 10, Tavolozza::RYB),
-                                         inputsWith(false, 1, 0, 29, 1000, Tavolozza::MYC),
-                                         inputsWith(true, 0, 2, 25, 50, Tavolozza::RYB),
-                                         inputsWith(true, 1, 8, 8, 10, Tavolozza::MYC),
-                                         inputsWith(true, -1, 0, 29, 0, Tavolozza::RYB)));
+                         testing::Values(inputsWith(false, 0, 3, 17, 10, Palette::RYB),
+                                         inputsWith(false, 1, 0, 29, 1000, Palette::MYC),
+                                         inputsWith(true, 0, 2, 25, 50, Palette::RYB),
+                                         inputsWith(true, 1, 8, 8, 10, Palette::MYC),
+                                         inputsWith(true, -1, 0, 29, 0, Palette::RYB)));
 
 TEST(VisibleStrips, JoinsConsecutiveSegments) {
     const std::vector<std::uint32_t> ends{1, 2, 3, 6, 8, 9};

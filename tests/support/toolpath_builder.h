@@ -19,13 +19,13 @@ struct PointAt {
 // count. Every point has its tool's start colour.
 inline Toolpath toolpathOf(std::initializer_list<PointAt> points, std::int32_t ultimo) {
     Toolpath toolpath;
-    toolpath.ultimo_layer = ultimo;
+    toolpath.lastLayer = ultimo;
     toolpath.num_estrusori = 1;
     for (const PointAt& p : points) {
         Punto punto;
         punto.Layer = p.layer;
         punto.estrusore = p.estrusore;
-        punto.colore = colore_iniziale(p.estrusore);
+        punto.colore = startColour(p.estrusore);
         toolpath.punti.push_back(punto);
         toolpath.num_estrusori = std::max<std::uint8_t>(toolpath.num_estrusori, p.estrusore + 1);
     }

@@ -15,7 +15,7 @@
 using namespace velmira;
 
 Q_DECLARE_METATYPE(velmira::coloreMYC)
-Q_DECLARE_METATYPE(velmira::Tavolozza)
+Q_DECLARE_METATYPE(velmira::Palette)
 
 namespace velmira {
 // Every digit, so that mixes differing in the last bit read differently.
@@ -28,8 +28,8 @@ char* toString(const coloreMYC& mix) {
 
 namespace {
 
-QColor screenColour(const coloreMYC& mix, Tavolozza tavolozza = Tavolozza::RYB) {
-    return QColor::fromRgba(MYCToAlphaColor(mix, tavolozza));
+QColor screenColour(const coloreMYC& mix, Palette palette = Palette::RYB) {
+    return QColor::fromRgba(MYCToAlphaColor(mix, palette));
 }
 
 }  // namespace
@@ -385,18 +385,18 @@ void ColourEditingTest::barsLoadedFromASwatchDoNotEditIt() {
 void ColourEditingTest::paletteSwitchRepaintsEveryColour_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("radio");
-    QTest::addColumn<Tavolozza>("tavolozza");
+    QTest::addColumn<Palette>("palette");
 
     QTest::newRow("to MYC") << "RadioButton1"
-                            << "RadioButton2" << Tavolozza::MYC;
+                            << "RadioButton2" << Palette::MYC;
     QTest::newRow("back to RYB") << "RadioButton2"
-                                 << "RadioButton1" << Tavolozza::RYB;
+                                 << "RadioButton1" << Palette::RYB;
 }
 
 void ColourEditingTest::paletteSwitchRepaintsEveryColour() {
     QFETCH(QString, from);
     QFETCH(QString, radio);
-    QFETCH(Tavolozza, tavolozza);
+    QFETCH(Palette, palette);
     control<QRadioButton>(qPrintable(from))->click();
     control<FloatSlider>("color_bar")->setValue(50);
     setAmounts("bar_giallo", 10, 10, 0);
@@ -407,13 +407,13 @@ void ColourEditingTest::paletteSwitchRepaintsEveryColour() {
     for (int k = 1; k <= kSwatchCount; ++k) {
         const QByteArray name = "Rectangle" + QByteArray::number(k);
         QCOMPARE(control<ColourPatch>(name.constData())->colour(),
-                 screenColour(spettro[49 + k], tavolozza));
+                 screenColour(spettro[49 + k], palette));
     }
-    QCOMPARE(control<ColourPatch>("rosso")->colour(), screenColour(base_rosso, tavolozza));
-    QCOMPARE(control<ColourPatch>("giallo")->colour(), screenColour(base_giallo, tavolozza));
-    QCOMPARE(control<ColourPatch>("blu")->colour(), screenColour(base_blu, tavolozza));
-    QCOMPARE(control<ColourPatch>("Colore_1")->colour(), screenColour({50, 50, 0}, tavolozza));
-    QCOMPARE(control<ColourPatch>("Colore_2")->colour(), screenColour(base_giallo, tavolozza));
+    QCOMPARE(control<ColourPatch>("rosso")->colour(), screenColour(base_rosso, palette));
+    QCOMPARE(control<ColourPatch>("giallo")->colour(), screenColour(base_giallo, palette));
+    QCOMPARE(control<ColourPatch>("blu")->colour(), screenColour(base_blu, palette));
+    QCOMPARE(control<ColourPatch>("Colore_1")->colour(), screenColour({50, 50, 0}, palette));
+    QCOMPARE(control<ColourPatch>("Colore_2")->colour(), screenColour(base_giallo, palette));
     QTRY_VERIFY(frames->frames > 0);
 }
 

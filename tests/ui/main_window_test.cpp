@@ -26,7 +26,7 @@ using namespace velmira;
 namespace {
 
 QColor screenColour(const coloreMYC& mix) {
-    return QColor::fromRgba(MYCToAlphaColor(mix, Tavolozza::RYB));
+    return QColor::fromRgba(MYCToAlphaColor(mix, Palette::RYB));
 }
 
 void writeFile(const QString& fileName, const QByteArray& bytes) {
@@ -186,7 +186,7 @@ void MainWindowTest::loadSpansTheFileAndItsTools() {
     const auto* painted = new PaintedTexts(control<QLabel>("Label16"));
     loadFixture(qPrintable(fixture));
 
-    const int last = carica_gcode(fixturePath(fixture).toStdString()).ultimo_layer;
+    const int last = carica_gcode(fixturePath(fixture).toStdString()).lastLayer;
     const auto* bar_da = control<FloatSlider>("bar_da");
     const auto* bar_A = control<FloatSlider>("bar_A");
     QCOMPARE(bar_da->maximum(), last - 1.0);

@@ -82,7 +82,7 @@ bool OpenFileTest::dropOnView(const QMimeData& data) {
 bool OpenFileTest::showsFile(const QString& fileName) const {
     const Toolpath expected = carica_gcode(fileName.toStdString());
     return window->workingState().toolpath.righe_gcode.size() == expected.righe_gcode.size() &&
-           control<QLineEdit>("Edit3")->text() == QString::number(expected.ultimo_layer) &&
+           control<QLineEdit>("Edit3")->text() == QString::number(expected.lastLayer) &&
            control<QPushButton>("Aggiungi")->isEnabled();
 }
 

@@ -147,7 +147,7 @@ bool OperationListTest::layerHas(std::int32_t layer, int tool, const coloreMYC& 
 
 bool OperationListTest::allAtStartColours() const {
     for (const Punto& p : state().toolpath.punti)
-        if (p.colore != colore_iniziale(p.estrusore)) return false;
+        if (p.colore != startColour(p.estrusore)) return false;
     return true;
 }
 

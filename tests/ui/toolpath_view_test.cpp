@@ -40,7 +40,7 @@ std::vector<Punto> ring() {
                 {{static_cast<float>(2 * std::cos(a)), static_cast<float>(2 * std::sin(a)),
                   0.05f * static_cast<float>(layer + 1)},
                  layer,
-                 colore_iniziale(tool),
+                 startColour(tool),
                  tool,
                  k == 0});
         }
@@ -75,7 +75,7 @@ void showFromAfar(ToolpathView& view) {
 void ToolpathViewTest::showsTheLoadedVaseInRedOnTheGrid() {
     const Toolpath vase = carica_gcode(VELMIRA_FIXTURES "/vase.gcode");
     PreviewInputs inputs;
-    inputs.lastLayer = vase.ultimo_layer;
+    inputs.lastLayer = vase.lastLayer;
 
     QWidget window;
     auto* view = new ToolpathView(&window);
@@ -133,7 +133,7 @@ void ToolpathViewTest::frameMatchesAFreshView() {
 
     switch (change) {
         case Palette:
-            inputs.palette = velmira::Tavolozza::MYC;
+            inputs.palette = velmira::Palette::MYC;
             break;
         case Range:
             inputs.firstLayer = 12;
