@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
+
+#include "model/parallel_parts.h"
 
 namespace velmira {
 namespace {
@@ -28,31 +31,56 @@ ByteBuffer copyOf(std::string_view bytes) {
     return copy;
 }
 
+// Below this a part costs more in starting a thread than it saves.
+constexpr std::size_t kMinimumPart = std::size_t{8} << 20;
+
 }  // namespace
 
 GcodeText::GcodeText(std::string_view bytes) : GcodeText(copyOf(bytes)) {}
 
 GcodeText::GcodeText(ByteBuffer bytes) : bytes_(std::move(bytes)) {
+    indexLines(partsFor(bytes_.size(), kMinimumPart));
+}
+
+GcodeText::GcodeText(ByteBuffer bytes, std::size_t parts) : bytes_(std::move(bytes)) {
+    indexLines(parts);
+}
+
+void GcodeText::indexLines(std::size_t parts) {
     if (bytes_.size() == 0) return;
     const char* const begin = bytes_.data();
-    const char* const end = begin + bytes_.size();
-    // Counting first keeps the offsets at their final size: no regrowth peak,
-    // and the loop below writes them without push_back's checks.
-    std::size_t lineEnds = countOf('\n', begin, bytes_.size());
-    if (lineEnds == 0) {
-        lineEnds = countOf('\r', begin, bytes_.size());
-        if (lineEnds != 0) lineEnd_ = '\r';
+    const std::size_t size = bytes_.size();
+    // Each part counts the line ends in its bytes, then writes the offsets
+    // after them from where the ends of the parts before it leave off.
+    std::vector<std::size_t> lineEnds(parts + 1);
+    runInParts(parts, [&](std::size_t part) {
+        const std::size_t first = partBegin(size, parts, part);
+        lineEnds[part + 1] = countOf('\n', begin + first, partBegin(size, parts, part + 1) - first);
+    });
+    if (std::reduce(lineEnds.begin(), lineEnds.end()) == 0) {
+        // Old Mac files are small: their carriage returns are indexed in one part.
+        const std::size_t returns = countOf('\r', begin, size);
+        if (returns != 0) lineEnd_ = '\r';
+        parts = 1;
+        lineEnds = {0, returns};
     }
-    starts_.resize(lineEnds + 2);
-    std::uint64_t* next = starts_.data();
-    *next++ = 0;
-    for (const char* p = begin; p != end;) {
-        const void* found = std::memchr(p, lineEnd_, static_cast<std::size_t>(end - p));
-        p = found ? static_cast<const char*>(found) + 1 : end;
-        *next++ = static_cast<std::uint64_t>(p - begin);
-    }
-    // Room was left for a last line without a line end.
-    starts_.resize(static_cast<std::size_t>(next - starts_.data()));
+    std::partial_sum(lineEnds.begin(), lineEnds.end(), lineEnds.begin());
+    // Counting first keeps the offsets at their final size: no regrowth
+    // peak, and the parts write them without push_back's checks. Room is
+    // left for a last line without a line end.
+    starts_.resize(lineEnds.back() + 2);
+    runInParts(parts, [&](std::size_t part) {
+        const char* p = begin + partBegin(size, parts, part);
+        const char* const end = begin + partBegin(size, parts, part + 1);
+        std::uint64_t* next = starts_.data() + lineEnds[part] + 1;
+        while (const void* found = std::memchr(p, lineEnd_, static_cast<std::size_t>(end - p))) {
+            p = static_cast<const char*>(found) + 1;
+            *next++ = static_cast<std::uint64_t>(p - begin);
+        }
+    });
+    const bool endsWithLineEnd = begin[size - 1] == lineEnd_;
+    if (!endsWithLineEnd) starts_[lineEnds.back() + 1] = size;
+    starts_.resize(lineEnds.back() + (endsWithLineEnd ? 1 : 2));
 }
 
 std::string_view GcodeText::operator[](std::size_t index) const {

@@ -18,6 +18,9 @@ class GcodeText {
   public:
     GcodeText() = default;
     explicit GcodeText(ByteBuffer bytes);
+    // Indexes the lines in `parts` parts, each on a thread of its own; the
+    // constructor above takes as many as pay on this machine.
+    GcodeText(ByteBuffer bytes, std::size_t parts);
     // Copies the text: for texts built in memory rather than read from a file.
     explicit GcodeText(std::string_view bytes);
 
@@ -29,6 +32,8 @@ class GcodeText {
     }
 
   private:
+    void indexLines(std::size_t parts);
+
     ByteBuffer bytes_;
     std::vector<std::uint64_t> starts_;  // each line's first byte, then the end
     char lineEnd_ = '\n';

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmira {
 namespace {
 
-std::vector<std::string> linesOf(std::string bytes) {
-    GcodeText text(std::move(bytes));
+std::vector<std::string> linesOf(std::string_view bytes) {
+    GcodeText text(bytes);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < text.size(); ++i) lines.emplace_back(text[i]);
     return lines;
@@ -36,9 +38,20 @@ TEST(GcodeTextTest, KeepsEveryByte) {
     EXPECT_EQ(linesOf(bytes + "\n"), std::vector<std::string>{bytes});
 }
 
-// Line feeds are counted in blocks before the lines are indexed: a miscount
-// at a block's edge or in the tail after the last whole block would lose
-// lines or write past the index.
+// The lines as indexed in `parts` parts.
+std::vector<std::string> linesOf(std::string_view bytes, std::size_t parts) {
+    ByteBuffer buffer(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer.data());
+    GcodeText text(std::move(buffer), parts);
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < text.size(); ++i) lines.emplace_back(text[i]);
+    return lines;
+}
+
+// Line feeds are counted in blocks, in parts of the text, before the lines
+// are indexed: a miscount at a block's or a part's edge, or in the tail
+// after the last whole block, would lose lines or write past the index.
+// Parts of every size are met, empty ones and a split within "\r\n" too.
 TEST(GcodeTextTest, SplitsTextsOfEveryLengthAroundTheCountingBlocks) {
     const std::string alphabet{"\n\r\na\x8a\x00", 6};
     for (std::size_t length = 1; length <= 200; ++length) {
@@ -58,7 +71,10 @@ TEST(GcodeTextTest, SplitsTextsOfEveryLengthAroundTheCountingBlocks) {
                 expected.push_back(line);
             }
             if (start < bytes.size()) expected.push_back(bytes.substr(start));
-            ASSERT_EQ(linesOf(bytes), expected) << testing::PrintToString(bytes);
+            for (const std::size_t parts : {1, 2, 3, 7}) {
+                ASSERT_EQ(linesOf(bytes, parts), expected)
+                    << testing::PrintToString(bytes) << " in " << parts << " parts";
+            }
         }
     }
 }
