@@ -135,11 +135,11 @@ class ToolpathReader {
 };
 
 // G-code is text; a NUL byte means an image, an archive or binary G-code was
-// picked, and its "lines" would be copied as garbage. One search over the
-// whole file costs far less than one per line; the line is only looked for
-// when there is one.
+// picked, and its "lines" would be copied as garbage. The index notes a NUL
+// as it goes, which costs far less than a search per line; the line is only
+// looked for when there is one.
 void refuseBinary(const GcodeText& righe, const std::string& fileName) {
-    if (!righe.contains('\0')) return;
+    if (!righe.holdsNul()) return;
     std::size_t i = 0;
     while (righe[i].find('\0') == std::string_view::npos) ++i;
     throw GcodeError(fileName + ":" + std::to_string(i + 1) +

@@ -13,9 +13,6 @@
 namespace velmira {
 namespace {
 
-// Below this a part costs more in starting a thread than it saves.
-constexpr std::size_t kMinimumPart = std::size_t{8} << 20;
-
 class OpenFile {
   public:
     explicit OpenFile(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
@@ -58,7 +55,7 @@ ByteBuffer readWholeFile(const std::filesystem::path& file) {
     // Parts of a large file are read side by side: most of a read's time
     // goes into the first touch of the fresh buffer, which the threads share.
     ByteBuffer bytes(static_cast<std::size_t>(size));
-    const std::size_t parts = partsFor(bytes.size(), kMinimumPart);
+    const std::size_t parts = partsFor(bytes.size());
     std::atomic<bool> cut = false;
     try {
         runInParts(parts, [&](std::size_t part) {

@@ -31,15 +31,12 @@ ByteBuffer copyOf(std::string_view bytes) {
     return copy;
 }
 
-// Below this a part costs more in starting a thread than it saves.
-constexpr std::size_t kMinimumPart = std::size_t{8} << 20;
-
 }  // namespace
 
 GcodeText::GcodeText(std::string_view bytes) : GcodeText(copyOf(bytes)) {}
 
 GcodeText::GcodeText(ByteBuffer bytes) : bytes_(std::move(bytes)) {
-    indexLines(partsFor(bytes_.size(), kMinimumPart));
+    indexLines(partsFor(bytes_.size()));
 }
 
 GcodeText::GcodeText(ByteBuffer bytes, std::size_t parts) : bytes_(std::move(bytes)) {
@@ -50,13 +47,18 @@ void GcodeText::indexLines(std::size_t parts) {
     if (bytes_.size() == 0) return;
     const char* const begin = bytes_.data();
     const std::size_t size = bytes_.size();
-    // Each part counts the line ends in its bytes, then writes the offsets
-    // after them from where the ends of the parts before it leave off.
+    // Each part counts the line ends in its bytes, and looks for a NUL while
+    // they are at hand; then it writes the offsets after its line ends from
+    // where those of the parts before it leave off.
     std::vector<std::size_t> lineEnds(parts + 1);
+    std::vector<char> nulFound(parts);
     runInParts(parts, [&](std::size_t part) {
         const std::size_t first = partBegin(size, parts, part);
-        lineEnds[part + 1] = countOf('\n', begin + first, partBegin(size, parts, part + 1) - first);
+        const std::size_t length = partBegin(size, parts, part + 1) - first;
+        lineEnds[part + 1] = countOf('\n', begin + first, length);
+        nulFound[part] = std::memchr(begin + first, '\0', length) != nullptr;
     });
+    holdsNul_ = std::ranges::find(nulFound, 1) != nulFound.end();
     if (std::reduce(lineEnds.begin(), lineEnds.end()) == 0) {
         // Old Mac files are small: their carriage returns are indexed in one part.
         const std::size_t returns = countOf('\r', begin, size);

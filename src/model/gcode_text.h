@@ -27,9 +27,8 @@ class GcodeText {
     std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
     bool empty() const { return size() == 0; }
     std::string_view operator[](std::size_t index) const;
-    bool contains(char byte) const {
-        return std::string_view(bytes_.data(), bytes_.size()).find(byte) != std::string_view::npos;
-    }
+    // Whether a byte is NUL, which no text file holds.
+    bool holdsNul() const { return holdsNul_; }
 
   private:
     void indexLines(std::size_t parts);
@@ -37,6 +36,7 @@ class GcodeText {
     ByteBuffer bytes_;
     std::vector<std::uint64_t> starts_;  // each line's first byte, then the end
     char lineEnd_ = '\n';
+    bool holdsNul_ = false;
 };
 
 }  // namespace velmira

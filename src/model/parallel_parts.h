@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <span>
 #include <thread>
 #include <vector>
 
 namespace velmira {
 
 // How many parts a job over `bytes` bytes is worth: one per hardware
-// thread, but none smaller than `minimumBytes`, since a thread of its own
-// costs more than a small part saves.
-inline std::size_t partsFor(std::size_t bytes, std::size_t minimumBytes) {
+// thread, but none smaller than 8 MiB, since a thread of its own costs more
+// than a smaller part saves.
+inline std::size_t partsFor(std::size_t bytes) {
+    constexpr std::size_t kMinimumPart = std::size_t{8} << 20;
     const std::size_t threads = std::max(1U, std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(bytes / minimumBytes, 1, threads);
+    return std::clamp<std::size_t>(bytes / kMinimumPart, 1, threads);
 }
 
 // Where part `part` of `parts` nearly equal parts of `size` items begins;
@@ -46,6 +48,17 @@ void runInParts(std::size_t parts, const Job& job) {
     for (const std::exception_ptr& error : errors) {
         if (error) std::rethrow_exception(error);
     }
+}
+
+// Runs job(span) on consecutive parts of `items`, side by side when they
+// are large enough to pay (see runInParts).
+template <typename T, typename Job>
+void runOnParts(std::span<T> items, const Job& job) {
+    const std::size_t parts = partsFor(items.size_bytes());
+    runInParts(parts, [&](std::size_t part) {
+        const std::size_t first = partBegin(items.size(), parts, part);
+        job(items.subspan(first, partBegin(items.size(), parts, part + 1) - first));
+    });
 }
 
 }  // namespace velmira

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "colour/mixing.h"
+#include "model/parallel_parts.h"
 #include "operations/layer_span.h"
 
 namespace velmira {
@@ -20,9 +21,19 @@ void checkEntry(const WorkingState& state, std::size_t k) {
         throw std::out_of_range("there is no operation " + std::to_string(k + 1));
 }
 
+// Each point's new mix depends on the point alone, so the loops over files
+// of millions of points run on parts side by side.
 void paintTool(std::span<Punto> punti, std::uint8_t estrusore, const coloreMYC& colore) {
-    for (Punto& p : punti)
-        if (p.estrusore == estrusore) p.colore = colore;
+    runOnParts(punti, [&](std::span<Punto> part) {
+        for (Punto& p : part)
+            if (p.estrusore == estrusore) p.colore = colore;
+    });
+}
+
+void resetColours(std::span<Punto> punti) {
+    runOnParts(punti, [](std::span<Punto> part) {
+        for (Punto& p : part) p.colore = startColour(p.estrusore);
+    });
 }
 
 // A span can hold points whose layer lies past the gradient's ends (the
@@ -36,17 +47,19 @@ void paintGradient(std::span<Punto> punti, const operazione& entry, std::int32_t
         return gradiente(entry.Colore1, entry.colore2, dalLayer, alLayer,
                          std::clamp(layer, dalLayer, alLayer));
     };
-    if (punti.empty()) return;
-    std::int32_t layer = punti.front().Layer;
-    coloreMYC mix = mixOf(layer);
-    for (Punto& p : punti) {
-        if (p.estrusore != entry.comboestrusore) continue;
-        if (p.Layer != layer) {
-            layer = p.Layer;
-            mix = mixOf(layer);
+    runOnParts(punti, [&](std::span<Punto> part) {
+        if (part.empty()) return;
+        std::int32_t layer = part.front().Layer;
+        coloreMYC mix = mixOf(layer);
+        for (Punto& p : part) {
+            if (p.estrusore != entry.comboestrusore) continue;
+            if (p.Layer != layer) {
+                layer = p.Layer;
+                mix = mixOf(layer);
+            }
+            p.colore = mix;
         }
-        p.colore = mix;
-    }
+    });
 }
 
 }  // namespace
@@ -83,19 +96,20 @@ void modifica(WorkingState& state, std::size_t k, const operazione& entry) {
     if (entry.checkGradiente) {
         paintGradient(punti, entry, span.da, span.A);
     } else {
-        for (Punto& p : punti) p.colore = p.estrusore == 0 ? entry.Colore1 : entry.colore2;
+        runOnParts(punti, [&entry](std::span<Punto> part) {
+            for (Punto& p : part) p.colore = p.estrusore == 0 ? entry.Colore1 : entry.colore2;
+        });
     }
 }
 
 void rimuovi(WorkingState& state, std::size_t k, std::int32_t da, std::int32_t A) {
     checkEntry(state, k);
-    for (Punto& p : pointsOf(state.toolpath, layerSpan(state.toolpath, da, A)))
-        p.colore = startColour(p.estrusore);
+    resetColours(pointsOf(state.toolpath, layerSpan(state.toolpath, da, A)));
     state.operazioni.erase(state.operazioni.begin() + static_cast<std::ptrdiff_t>(k));
 }
 
 void svuota(WorkingState& state) {
-    for (Punto& p : state.toolpath.punti) p.colore = startColour(p.estrusore);
+    resetColours(state.toolpath.punti);
     state.operazioni.clear();
 }
 

@@ -11,6 +11,7 @@
 #include "gcode/firmware.h"
 #include "gcode/height_change.h"
 #include "gcode/layer_table.h"
+#include "support/toolpath_builder.h"
 #include "writer_test_support.h"
 
 namespace velmira {
@@ -83,6 +84,26 @@ TEST(LayerTableTest, KeepsTheLastMixOfEachToolAndCarriesItUpward) {
         EXPECT_EQ(table[entry].E0, e0[entry]) << entry;
         EXPECT_EQ(table[entry].E1, (coloreMYC{25, 25, 50})) << entry;
     }
+}
+
+// The points of large files are searched in parts side by side: a later
+// part's last point must win over an earlier part's, and a layer divided
+// between parts must still find its last point.
+TEST(LayerTableTest, LargeToolpathsKeepTheLastMixInFileOrder) {
+    Toolpath toolpath = largeToolpath(4, 100'000);
+    std::vector<Punto>& punti = toolpath.punti;
+    for (std::size_t i = 0; i < punti.size(); ++i) punti[i].colore = {static_cast<double>(i), 0, 0};
+    // Late in the file, one T1 point goes back to layer 1.
+    punti[450'001].Layer = 1;
+
+    const std::vector<ordine_layer> table = tabella_layer(toolpath);
+    ASSERT_EQ(table.size(), 6u);
+    for (std::size_t layer = 0; layer <= 4; ++layer) {
+        EXPECT_EQ(table[layer].E0.M, layer * 100'000 + 99'998) << layer;
+        EXPECT_EQ(table[layer].E1.M, layer == 1 ? 450'001 : layer * 100'000 + 99'999) << layer;
+    }
+    EXPECT_EQ(table[5].E0.M, 500'000);  // the closing point
+    EXPECT_EQ(table[5].E1.M, 499'999);
 }
 
 TEST(LayerTableTest, ToolsWithoutPointsPrintTheirStartColour) {

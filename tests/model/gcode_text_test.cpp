@@ -10,12 +10,19 @@
 namespace velmira {
 namespace {
 
-std::vector<std::string> linesOf(std::string_view bytes) {
-    GcodeText text(bytes);
+GcodeText textIn(std::string_view bytes, std::size_t parts) {
+    ByteBuffer buffer(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer.data());
+    return GcodeText(std::move(buffer), parts);
+}
+
+std::vector<std::string> linesOf(const GcodeText& text) {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < text.size(); ++i) lines.emplace_back(text[i]);
     return lines;
 }
+
+std::vector<std::string> linesOf(std::string_view bytes) { return linesOf(GcodeText(bytes)); }
 
 TEST(GcodeTextTest, SplitsAtLineFeedsAndDropsTheCarriageReturnBeforeThem) {
     using Lines = std::vector<std::string>;
@@ -38,20 +45,11 @@ TEST(GcodeTextTest, KeepsEveryByte) {
     EXPECT_EQ(linesOf(bytes + "\n"), std::vector<std::string>{bytes});
 }
 
-// The lines as indexed in `parts` parts.
-std::vector<std::string> linesOf(std::string_view bytes, std::size_t parts) {
-    ByteBuffer buffer(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), buffer.data());
-    GcodeText text(std::move(buffer), parts);
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < text.size(); ++i) lines.emplace_back(text[i]);
-    return lines;
-}
-
 // Line feeds are counted in blocks, in parts of the text, before the lines
 // are indexed: a miscount at a block's or a part's edge, or in the tail
 // after the last whole block, would lose lines or write past the index.
-// Parts of every size are met, empty ones and a split within "\r\n" too.
+// Parts of every size are met, empty ones and a split within "\r\n" too;
+// each part looks for NUL bytes in its own bytes.
 TEST(GcodeTextTest, SplitsTextsOfEveryLengthAroundTheCountingBlocks) {
     const std::string alphabet{"\n\r\na\x8a\x00", 6};
     for (std::size_t length = 1; length <= 200; ++length) {
@@ -72,7 +70,10 @@ TEST(GcodeTextTest, SplitsTextsOfEveryLengthAroundTheCountingBlocks) {
             }
             if (start < bytes.size()) expected.push_back(bytes.substr(start));
             for (const std::size_t parts : {1, 2, 3, 7}) {
-                ASSERT_EQ(linesOf(bytes, parts), expected)
+                const GcodeText text = textIn(bytes, parts);
+                ASSERT_EQ(linesOf(text), expected)
+                    << testing::PrintToString(bytes) << " in " << parts << " parts";
+                ASSERT_EQ(text.holdsNul(), bytes.find('\0') != std::string::npos)
                     << testing::PrintToString(bytes) << " in " << parts << " parts";
             }
         }

@@ -257,6 +257,34 @@ TEST_F(OperationListTest, ClearPutsEveryStartColourBack) {
         EXPECT_EQ(p.colore, startColour(p.estrusore)) << "layer " << p.Layer;
 }
 
+// Files of millions of points are painted in parts side by side; a part
+// must give every point of a layer the same mix as a single pass would,
+// wherever the parts divide the layers (here within layer 2).
+TEST_F(OperationListTest, LargeToolpathsArePaintedAsSmallOnes) {
+    state.toolpath = largeToolpath(4, 100'000);
+    add(base_rosso, base_blu, gradient(0, 0, 4));
+    add(verde, viola, solid(1, 1, 3));
+    for (std::int32_t layer = 0; layer <= 4; ++layer) {
+        const double step = 20.0 * layer;
+        EXPECT_EQ(at(layer, 0), (coloreMYC{100 - step, 0, step})) << layer;
+        EXPECT_EQ(at(layer, 1), layer >= 1 && layer <= 3 ? viola : base_giallo) << layer;
+    }
+
+    modifica(state, 1, operazioneScelta(state, solid(1, 1, 3)));
+    for (std::int32_t layer = 1; layer <= 3; ++layer) EXPECT_EQ(at(layer, 0), verde) << layer;
+
+    rimuovi(state, 1, 2, 2);
+    EXPECT_EQ(at(2, 0), base_rosso);
+    EXPECT_EQ(at(2, 1), base_giallo);
+    EXPECT_EQ(at(3, 1), viola);
+
+    svuota(state);
+    for (std::int32_t layer = 0; layer <= 4; ++layer) {
+        EXPECT_EQ(at(layer, 0), base_rosso) << layer;
+        EXPECT_EQ(at(layer, 1), base_giallo) << layer;
+    }
+}
+
 TEST_F(OperationListTest, LoadBackMakesTheEntryColoursTheWorkingColours) {
     add(verde, viola, gradient(1, 2, 4));
     add(arancio, verde, solid(1, 0, 1));
