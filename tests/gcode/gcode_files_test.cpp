@@ -163,6 +163,17 @@ TEST(LoadFileTest, KeepsEveryByteOfFilesOfAnySize) {
         EXPECT_EQ(linesOf(carica_gcode(folder / "part.gcode")), lines)
             << testing::PrintToString(bytes);
     }
+
+    // Large files are read in parts side by side, each into its own share
+    // of the buffer.
+    Lines many;
+    std::string bytes;
+    for (int i = 0; bytes.size() < (std::size_t{20} << 20); ++i) {
+        many.push_back(";" + std::to_string(i) + std::string(60, 'x'));
+        bytes += many.back() + "\n";
+    }
+    writeBytes(folder / "part.gcode", bytes);
+    EXPECT_TRUE(linesOf(carica_gcode(folder / "part.gcode")) == many);
 }
 
 TEST(LoadFileTest, NamesAFileWithoutReadPermission) {
