@@ -70,19 +70,20 @@ void GcodeText::indexLines(std::size_t parts) {
     // Counting first keeps the offsets at their final size: no regrowth
     // peak, and the parts write them without push_back's checks. Room is
     // left for a last line without a line end.
-    starts_.resize(lineEnds.back() + 2);
+    starts_ = std::make_unique_for_overwrite<std::uint64_t[]>(lineEnds.back() + 2);
+    starts_[0] = 0;
     runInParts(parts, [&](std::size_t part) {
         const char* p = begin + partBegin(size, parts, part);
         const char* const end = begin + partBegin(size, parts, part + 1);
-        std::uint64_t* next = starts_.data() + lineEnds[part] + 1;
+        std::uint64_t* next = starts_.get() + lineEnds[part] + 1;
         while (const void* found = std::memchr(p, lineEnd_, static_cast<std::size_t>(end - p))) {
             p = static_cast<const char*>(found) + 1;
             *next++ = static_cast<std::uint64_t>(p - begin);
         }
     });
     const bool endsWithLineEnd = begin[size - 1] == lineEnd_;
-    if (!endsWithLineEnd) starts_[lineEnds.back() + 1] = size;
-    starts_.resize(lineEnds.back() + (endsWithLineEnd ? 1 : 2));
+    size_ = lineEnds.back() + (endsWithLineEnd ? 0 : 1);
+    starts_[size_] = size;
 }
 
 std::string_view GcodeText::operator[](std::size_t index) const {

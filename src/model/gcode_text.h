@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/byte_buffer.h"
@@ -21,10 +23,20 @@ class GcodeText {
     // Indexes the lines in `parts` parts, each on a thread of its own; the
     // constructor above takes as many as pay on this machine.
     GcodeText(ByteBuffer bytes, std::size_t parts);
+    // A text moved from is empty.
+    GcodeText(GcodeText&& other) noexcept { *this = std::move(other); }
+    GcodeText& operator=(GcodeText&& other) noexcept {
+        bytes_ = std::move(other.bytes_);
+        starts_ = std::move(other.starts_);
+        size_ = std::exchange(other.size_, 0);
+        lineEnd_ = other.lineEnd_;
+        holdsNul_ = std::exchange(other.holdsNul_, false);
+        return *this;
+    }
     // Copies the text: for texts built in memory rather than read from a file.
     explicit GcodeText(std::string_view bytes);
 
-    std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    std::size_t size() const { return size_; }
     bool empty() const { return size() == 0; }
     std::string_view operator[](std::size_t index) const;
     // Whether a byte is NUL, which no text file holds.
@@ -34,7 +46,10 @@ class GcodeText {
     void indexLines(std::size_t parts);
 
     ByteBuffer bytes_;
-    std::vector<std::uint64_t> starts_;  // each line's first byte, then the end
+    // Each line's first byte, then the end. Left unset until the index is
+    // built in parts: zeroing it first would touch every page on one thread.
+    std::unique_ptr<std::uint64_t[]> starts_;
+    std::size_t size_ = 0;
     char lineEnd_ = '\n';
     bool holdsNul_ = false;
 };

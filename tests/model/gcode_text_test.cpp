@@ -80,5 +80,16 @@ TEST(GcodeTextTest, SplitsTextsOfEveryLengthAroundTheCountingBlocks) {
     }
 }
 
+// A toolpath moved away must not leave behind a text that claims lines.
+TEST(GcodeTextTest, ATextMovedFromIsEmpty) {
+    GcodeText text(std::string_view("G28\nT0\n"));
+    const GcodeText taken(std::move(text));
+    EXPECT_EQ(linesOf(taken), (std::vector<std::string>{"G28", "T0"}));
+    EXPECT_TRUE(text.empty());  // NOLINT(bugprone-use-after-move): what is tested
+    GcodeText assigned;
+    assigned = GcodeText(std::string_view("M164\n"));
+    EXPECT_EQ(linesOf(assigned), std::vector<std::string>{"M164"});
+}
+
 }  // namespace
 }  // namespace velmira
