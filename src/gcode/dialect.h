@@ -77,9 +77,15 @@ inline bool originNeedsLayer(SlicerDialect dialect) { return dialect != SlicerDi
 // or the count of the starts before it where the slicer gives none.
 class LayerNumbering {
   public:
+    LayerNumbering() = default;
+    // Numbering on after `counted` starts without a number.
+    explicit LayerNumbering(std::int32_t counted) : counted_(counted) {}
+
     std::int32_t number(const DialectLine& layerStart) {
         return layerStart.layer ? *layerStart.layer : counted_++;
     }
+
+    friend bool operator==(const LayerNumbering&, const LayerNumbering&) = default;
 
   private:
     std::int32_t counted_ = 0;

@@ -5,134 +5,72 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "gcode/dialect.h"
+#include "gcode/line_reader.h"
 #include "gcode/move_words.h"
 #include "gcode/whole_file.h"
+#include "model/parallel_parts.h"
 
 namespace velmira {
 namespace {
 
-// One load: the toolpath being built and the machine state the lines so far left.
-class ToolpathReader {
-  public:
-    // Reserving a bound of the point count up front spares the copy peak of
-    // regrowth; pages that no point reaches are never touched, so a loose
-    // bound costs address space only. A tighter one would cost a pass over
-    // every line.
-    ToolpathReader(std::size_t maxPoints, SlicerDialect dialect) : dialect_(dialect) {
-        toolpath_.num_estrusori = 1;
-        toolpath_.dialect = dialect;
-        toolpath_.punti.reserve(maxPoints);
-    }
-
-    void read(std::string_view line) {
-        const DialectLine meaning = classifyLine(dialect_, line);
-        switch (meaning.kind) {
-            case LineKind::layerStart:
-                // A layer start is nothing else: no tool, move or marker.
-                startLayer(numbering_.number(meaning));
-                break;
-            case LineKind::toolChange:
-                tool_ = meaning.tool;
-                colour_ = startColour(tool_);
-                if (tool_ == 1) toolpath_.num_estrusori = 2;
-                break;
-            case LineKind::region:
-                collecting_ = meaning.collecting;
-                // The region starts where the nozzle is now: no segment leads into it.
-                if (meaning.startsAtNozzle) addPoint(x_, y_, layer_, true);
-                break;
-            case LineKind::other:
-                if (const std::optional<MoveLine> move = readMove(line)) this->move(*move);
-                break;
-        }
-    }
-
-    bool layerStarted() const { return layerStarted_; }
-
-    Toolpath finish(GcodeText righe) && {
-        // A file whose layers are all negative (raft only) closes as if its
-        // last layer were 0, so the index never gets a negative size.
-        const std::int32_t last = std::max(layer_, 0);
-        addPoint(x_, y_, last + 1, true);
-        toolpath_.inizio_layer.resize(static_cast<std::size_t>(last) + 2);
-        toolpath_.inizio_layer.back() = pointCount();
-        toolpath_.layerHeights.resize(static_cast<std::size_t>(last) + 1);
-        toolpath_.lastLayer = last;
-        toolpath_.righe_gcode = std::move(righe);
-        return std::move(toolpath_);
-    }
-
-  private:
-    void startLayer(std::int32_t number) {
-        if (number > kMaxLayerNumber) {
-            throw GcodeError("layer number " + std::to_string(number) +
-                             " is out of range (at most " + std::to_string(kMaxLayerNumber) + ")");
-        }
-        layer_ = number;
-        layerStarted_ = true;
-        // Raft layers are negative; they share the index of layer 0 and
-        // have no height of their own.
-        heightPending_ = false;
-        if (number < 0) return;
-        toolpath_.inizio_layer.resize(static_cast<std::size_t>(number) + 1);
-        toolpath_.inizio_layer.back() = pointCount();
-        toolpath_.layerHeights.resize(static_cast<std::size_t>(number) + 1);
-        toolpath_.layerHeights.back().reset();
-        heightPending_ = true;
-    }
-
-    void move(const MoveLine& move) {
-        x_ = move.X.value_or(x_);
-        y_ = move.Y.value_or(y_);
-        z_ = move.Z.value_or(z_);
-        const bool travel = isTravel(dialect_, move);
-        // Where the first travel goes becomes the origin of the view.
-        if (travel && !originTaken_ &&
-            (!originNeedsLayer(dialect_) || (layerStarted_ && (move.X || move.Y)))) {
-            x0_ = x_;
-            y0_ = y_;
-            originTaken_ = true;
-        }
-        if (collecting_ && (move.X || move.Y)) addPoint(x_, y_, layer_, travel);
-        // The layer's first printing move gives its height.
-        if (heightPending_ && !travel && move.extrudes && (move.X || move.Y)) {
-            toolpath_.layerHeights.back() = z_;
-            heightPending_ = false;
-        }
-    }
-
-    void addPoint(float x, float y, std::int32_t layer, bool start) {
-        Punto point;
-        point.Coordinate = {toViewUnits(x - static_cast<double>(x0_)),
-                            toViewUnits(y - static_cast<double>(y0_)), toViewUnits(z_)};
-        point.estrusore = tool_;
-        point.Layer = layer;
-        point.colore = colour_;
-        point.start = start;
-        toolpath_.punti.push_back(point);
-    }
-
-    // One view unit is 20 mm of print.
-    static float toViewUnits(double millimetres) { return static_cast<float>(millimetres / 20); }
-
-    // The index counts in 32 bits; leggi_gcode refuses files that could overflow it.
-    std::int32_t pointCount() const { return static_cast<std::int32_t>(toolpath_.punti.size()); }
-
-    const SlicerDialect dialect_;
-    Toolpath toolpath_;
-    LayerNumbering numbering_;
-    std::int32_t layer_ = 0;
-    bool layerStarted_ = false;
-    std::uint8_t tool_ = 0;
-    coloreMYC colour_ = base_rosso;
-    float x_ = 0, y_ = 0, z_ = 0;
-    float x0_ = 0, y0_ = 0;
-    bool originTaken_ = false;
-    bool collecting_ = false;
-    bool heightPending_ = false;  // the latest layer from 0 on has not printed yet
+// What reading one part of the lines gave.
+struct PartRead {
+    std::optional<ReaderState> start;  // none: the part was not read yet
+    ReaderState end;
+    std::vector<Punto> points;  // unless they went into the toolpath itself
+    std::vector<LayerEvent> events;
+    bool namedSecondTool = false;
+    // The first line that could not be read, and why.
+    std::optional<std::pair<std::size_t, std::string>> error;
 };
+
+// Reads lines [first, end) from `part.start` on, adding the points to `points`.
+void readPart(SlicerDialect dialect, const GcodeText& righe, std::size_t first, std::size_t end,
+              PartRead& part, std::vector<Punto>& points) {
+    LineReader reader(dialect, *part.start, points, part.events);
+    for (std::size_t i = first; i < end; ++i) {
+        try {
+            reader.read(righe[i]);
+        } catch (const std::runtime_error& error) {
+            part.error.emplace(i, error.what());
+            break;
+        }
+    }
+    part.end = reader.state();
+    part.namedSecondTool = reader.namedSecondTool();
+}
+
+// The layer changes of a part whose points begin at point `base`, in order.
+void applyEvents(Toolpath& toolpath, const std::vector<LayerEvent>& events, std::int32_t base) {
+    for (const LayerEvent& event : events) {
+        if (event.layer < 0) {
+            toolpath.layerHeights.back() = event.height;
+            continue;
+        }
+        const auto size = static_cast<std::size_t>(event.layer) + 1;
+        toolpath.inizio_layer.resize(size);
+        toolpath.inizio_layer.back() = base + event.firstPoint;
+        toolpath.layerHeights.resize(size);
+        toolpath.layerHeights.back().reset();
+    }
+}
+
+void finish(Toolpath& toolpath, const ReaderState& state, GcodeText righe) {
+    // A file whose layers are all negative (raft only) closes as if its last
+    // layer were 0, so the index never gets a negative size.
+    const std::int32_t last = std::max(state.layer, 0);
+    std::vector<LayerEvent> none;
+    LineReader(toolpath.dialect, state, toolpath.punti, none).close(last + 1);
+    toolpath.inizio_layer.resize(static_cast<std::size_t>(last) + 2);
+    toolpath.inizio_layer.back() = static_cast<std::int32_t>(toolpath.punti.size());
+    toolpath.layerHeights.resize(static_cast<std::size_t>(last) + 1);
+    toolpath.lastLayer = last;
+    toolpath.righe_gcode = std::move(righe);
+}
 
 // G-code is text; a NUL byte means an image, an archive or binary G-code was
 // picked, and its "lines" would be copied as garbage. The index notes a NUL
@@ -152,9 +90,9 @@ void refuseBinary(const GcodeText& righe, const std::string& fileName) {
 // that prints nothing has no layers to lose and loads, and so does a Cura
 // file, as it always did. Only such files are searched for a printing move,
 // so that other loads are spared the test.
-void refuseUnknownLayers(const ToolpathReader& reader, std::optional<SlicerDialect> named,
+void refuseUnknownLayers(bool layerStarted, std::optional<SlicerDialect> named,
                          const GcodeText& righe, const std::string& fileName) {
-    if (named == SlicerDialect::cura || reader.layerStarted()) return;
+    if (named == SlicerDialect::cura || layerStarted) return;
     std::size_t i = 0;
     for (; i < righe.size(); ++i) {
         // Every line converted once already.
@@ -171,6 +109,11 @@ void refuseUnknownLayers(const ToolpathReader& reader, std::optional<SlicerDiale
 }  // namespace
 
 Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
+    const std::size_t parts = partsFor(righe.byteCount());
+    return leggi_gcode(std::move(righe), fileName, parts);
+}
+
+Toolpath leggi_gcode(GcodeText righe, const std::string& fileName, std::size_t parts) {
     refuseBinary(righe, fileName);
     // Every point but the closing one comes from a line of its own.
     const std::size_t pointBound = righe.size() + 1;
@@ -178,17 +121,61 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
         throw GcodeError(fileName + ": too many lines for one toolpath");
     }
     const std::optional<SlicerDialect> named = headerDialect(righe);
-    ToolpathReader reader(pointBound, named.value_or(SlicerDialect::cura));
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        try {
-            reader.read(righe[i]);
-        } catch (const std::runtime_error& error) {
-            // Conversion and range errors learn where they happened.
-            throw GcodeError(fileName + ":" + std::to_string(i + 1) + ": " + error.what());
+    Toolpath toolpath;
+    toolpath.dialect = named.value_or(SlicerDialect::cura);
+    toolpath.num_estrusori = 1;
+    // Reserving a bound of the point count up front spares the copy peak of
+    // regrowth; pages that no point reaches are never touched, so a loose
+    // bound costs address space only.
+    toolpath.punti.reserve(pointBound);
+
+    // Each part of the lines is read on a thread of its own, from the state
+    // the lines before it most likely leave; the first part's points go
+    // straight into the toolpath. Then, in file order, a part whose guess
+    // was right is added, and one whose guess was wrong is read again from
+    // the state the parts before it left. Either way the toolpath is the
+    // one a single reading in file order gives.
+    parts = std::clamp<std::size_t>(parts, 1, std::max<std::size_t>(righe.size(), 1));
+    const auto firstLine = [&](std::size_t part) { return partBegin(righe.size(), parts, part); };
+    std::vector<PartRead> read(parts);
+    runInParts(parts, [&](std::size_t part) {
+        PartRead& mine = read[part];
+        mine.start = part == 0 ? ReaderState{}
+                               : guessStateBefore(toolpath.dialect, righe, firstLine(part));
+        if (!mine.start) return;
+        std::vector<Punto>& points = part == 0 ? toolpath.punti : mine.points;
+        if (part != 0) points.reserve(firstLine(part + 1) - firstLine(part));
+        readPart(toolpath.dialect, righe, firstLine(part), firstLine(part + 1), mine, points);
+    });
+
+    ReaderState state;
+    bool namedSecondTool = false;
+    for (std::size_t part = 0; part < parts; ++part) {
+        PartRead& mine = read[part];
+        // Where the part's points begin: the first part's went in first.
+        const auto base = part == 0 ? 0 : static_cast<std::int32_t>(toolpath.punti.size());
+        if (part != 0 && mine.start && sameState(*mine.start, state)) {
+            toolpath.punti.insert(toolpath.punti.end(), mine.points.begin(), mine.points.end());
+            mine.points = {};
+        } else if (part != 0) {
+            mine = PartRead();
+            mine.start = state;
+            readPart(toolpath.dialect, righe, firstLine(part), firstLine(part + 1), mine,
+                     toolpath.punti);
         }
+        if (mine.error) {
+            // Conversion and range errors learn where they happened.
+            throw GcodeError(fileName + ":" + std::to_string(mine.error->first + 1) + ": " +
+                             mine.error->second);
+        }
+        applyEvents(toolpath, mine.events, base);
+        state = mine.end;
+        namedSecondTool = namedSecondTool || mine.namedSecondTool;
     }
-    refuseUnknownLayers(reader, named, righe, fileName);
-    return std::move(reader).finish(std::move(righe));
+    if (namedSecondTool) toolpath.num_estrusori = 2;
+    refuseUnknownLayers(state.layerStarted, named, righe, fileName);
+    finish(toolpath, state, std::move(righe));
+    return toolpath;
 }
 
 Toolpath carica_gcode(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,9 @@ inline constexpr std::int32_t kMaxLayerNumber = 1'000'000;
 // Builds the toolpath of the given lines. `fileName` only names the file in
 // error messages.
 Toolpath leggi_gcode(GcodeText righe, const std::string& fileName);
+// The same toolpath, read in `parts` parts side by side; the one above
+// takes as many as pay on this machine.
+Toolpath leggi_gcode(GcodeText righe, const std::string& fileName, std::size_t parts);
 
 // Reads the file and builds its toolpath.
 Toolpath carica_gcode(const std::filesystem::path& file);

@@ -38,6 +38,7 @@ class GcodeText {
 
     std::size_t size() const { return size_; }
     bool empty() const { return size() == 0; }
+    std::size_t byteCount() const { return bytes_.size(); }
     std::string_view operator[](std::size_t index) const;
     // Whether a byte is NUL, which no text file holds.
     bool holdsNul() const { return holdsNul_; }

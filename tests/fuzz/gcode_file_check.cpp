@@ -2,12 +2,14 @@
 
 #include <charconv>
 #include <sstream>
+#include <optional>
 #include <string>
 
 #include "fuzz/fuzz_finding.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "operations/operation_list.h"
+#include "support/toolpath_difference.h"
 
 namespace velmira {
 namespace {
@@ -102,6 +104,23 @@ void checkOperations(WorkingState state) {
     saved(state.toolpath);
 }
 
+// Read in parts side by side, wherever the parts begin, the file gives what
+// one reading in file order gives: the same toolpath, or the same refusal.
+void checkReadInParts(std::string_view bytes, const Toolpath* single, std::string_view refusal) {
+    for (const std::size_t parts : {2, 3, 7}) {
+        const std::string inParts = " read in " + std::to_string(parts) + " parts";
+        try {
+            const Toolpath read = leggi_gcode(GcodeText(bytes), kFileName, parts);
+            require(single != nullptr, "a refused file loaded" + inParts);
+            const std::optional<std::string> difference = toolpathDifference(*single, read);
+            require(!difference, "another toolpath" + inParts + ": " + difference.value_or(""));
+        } catch (const GcodeError& error) {
+            require(single == nullptr && error.what() == refusal,
+                    "another refusal" + inParts + ": " + error.what());
+        }
+    }
+}
+
 }  // namespace
 
 void checkGcodeFile(std::string_view bytes) {
@@ -109,11 +128,13 @@ void checkGcodeFile(std::string_view bytes) {
     const std::size_t lineCount = righe.size();
     WorkingState state;
     try {
-        state.toolpath = leggi_gcode(std::move(righe), kFileName);
+        state.toolpath = leggi_gcode(std::move(righe), kFileName, 1);
     } catch (const GcodeError& error) {
         checkRefusal(error.what(), lineCount);
+        checkReadInParts(bytes, nullptr, error.what());
         return;
     }
+    checkReadInParts(bytes, &state.toolpath, {});
     checkIndex(state.toolpath, lineCount);
     checkLoadsBack(state.toolpath, saved(state.toolpath));
     checkOperations(std::move(state));

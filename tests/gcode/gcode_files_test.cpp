@@ -12,6 +12,7 @@
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "scratch_folder.h"
+#include "support/toolpath_difference.h"
 
 namespace velmira {
 namespace {
@@ -121,6 +122,18 @@ TEST_P(FixtureTest, SavesEveryLineInOrderBetweenMixBlocks) {
     EXPECT_EQ(i, input.size());
     EXPECT_GE(blocks, static_cast<std::size_t>(toolpath.lastLayer));  // a height change each
     expectSameToolpath(carica_gcode(folder / "out.gcode"), toolpath);
+}
+
+// Read in parts side by side, wherever the parts begin, a slicer's file
+// gives the toolpath of one reading in file order.
+TEST_P(FixtureTest, ReadsTheSameToolpathInAnyNumberOfParts) {
+    const std::string bytes = readBytes(kFixtures / GetParam().file);
+    const Toolpath single = leggi_gcode(GcodeText(bytes), GetParam().file, 1);
+    for (const std::size_t parts : {2, 3, 5, 8, 13, 64, 200}) {
+        EXPECT_EQ(toolpathDifference(single, leggi_gcode(GcodeText(bytes), GetParam().file, parts)),
+                  std::nullopt)
+            << parts << " parts";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,10 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "support/toolpath_difference.h"
+
 namespace velmira {
 namespace {
 
-Toolpath load(std::string text) { return leggi_gcode(GcodeText(std::move(text)), "part.gcode"); }
+Toolpath load(std::string_view text, std::size_t parts = 1) {
+    return leggi_gcode(GcodeText(text), "part.gcode", parts);
+}
+
+// Part counts whose parts begin at every line of the short texts below.
+constexpr std::size_t kPartCounts[] = {2, 3, 4, 7};
 
 // A point as "x y z layer start", coordinates in view units to 1e-4.
 std::string describe(const Punto& p) {
@@ -133,6 +140,11 @@ TEST_P(LayerIndexTest, IndexesTheFirstPointOfEachLayer) {
     EXPECT_EQ(layers, c.pointLayers);
     EXPECT_EQ(toolpath.inizio_layer, c.inizio_layer);
     EXPECT_EQ(toolpath.lastLayer, c.lastLayer);
+    // Read in parts, wherever they begin: layers that go back down cut the
+    // index back as they do in one reading.
+    for (const std::size_t parts : kPartCounts) {
+        EXPECT_EQ(toolpathDifference(toolpath, load(c.text, parts)), std::nullopt) << parts;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,13 +180,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ReaderErrorTest : public testing::TestWithParam<std::pair<std::string, std::string>> {};
 
+// Read in parts too: the first line that cannot be read is named, however
+// many lines after it cannot be read either and wherever the parts begin.
 TEST_P(ReaderErrorTest, NamesFileAndLine) {
     const auto& [text, message] = GetParam();
-    try {
-        load(text);
-        FAIL() << text << " loaded";
-    } catch (const GcodeError& error) {
-        EXPECT_EQ(std::string(error.what()), message);
+    for (const std::size_t parts : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}}) {
+        try {
+            load(text, parts);
+            ADD_FAILURE() << text << " loaded in " << parts << " parts";
+        } catch (const GcodeError& error) {
+            EXPECT_EQ(std::string(error.what()), message) << parts << " parts";
+        }
     }
 }
 
@@ -182,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
     Malformed, ReaderErrorTest,
     testing::Values(
         std::pair{"G28\n;LAYER:x\n", "part.gcode:2: 'x' is not a valid integer value"},
+        std::pair{";LAYER:0\nG1 X1\nG1 X2\nG1 Xa\nG1 X3\nG1 X4\n;LAYER:y\nG1 X5\n",
+                  "part.gcode:4: 'a' is not a valid integer value"},
         std::pair{";LAYER\n", "part.gcode:1: '' is not a valid integer value"},
         std::pair{";LAYER:2.5\n", "part.gcode:1: '2.5' is not a valid integer value"},
         std::pair{";LAYER:0\r\nG1 X12.5mm Y1\r\n",

@@ -1,0 +1,181 @@
+#include "gcode/line_reader.h"
+
+#include <bit>
+#include <stdexcept>
+#include <string>
+
+#include "gcode/gcode_error.h"
+#include "gcode/reader.h"
+
+namespace velmira {
+namespace {
+
+// Where the first travel goes becomes the origin of the view.
+bool takesOrigin(SlicerDialect dialect, const MoveLine& move, bool layerStarted) {
+    return isTravel(dialect, move) &&
+           (!originNeedsLayer(dialect) || (layerStarted && (move.X || move.Y)));
+}
+
+// A layer's first printing move gives its height.
+bool printsInLayer(SlicerDialect dialect, const MoveLine& move) {
+    return !isTravel(dialect, move) && move.extrudes && (move.X || move.Y);
+}
+
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+// How far back a guess reads at most: a few layers of a large file. What it
+// has not found by then it takes as at the start of a file.
+constexpr std::size_t kLookBack = std::size_t{1} << 18;
+
+}  // namespace
+
+bool sameState(const ReaderState& a, const ReaderState& b) {
+    return a.numbering == b.numbering && a.layer == b.layer && a.layerStarted == b.layerStarted &&
+           a.tool == b.tool && sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z) &&
+           sameBits(a.x0, b.x0) && sameBits(a.y0, b.y0) && a.originTaken == b.originTaken &&
+           a.collecting == b.collecting && a.heightPending == b.heightPending;
+}
+
+void LineReader::read(std::string_view line) {
+    const DialectLine meaning = classifyLine(dialect_, line);
+    switch (meaning.kind) {
+        case LineKind::layerStart:
+            // A layer start is nothing else: no tool, move or marker.
+            startLayer(state_.numbering.number(meaning));
+            break;
+        case LineKind::toolChange:
+            state_.tool = meaning.tool;
+            if (meaning.tool == 1) namedSecondTool_ = true;
+            break;
+        case LineKind::region:
+            state_.collecting = meaning.collecting;
+            // The region starts where the nozzle is now: no segment leads into it.
+            if (meaning.startsAtNozzle) addPoint(state_.x, state_.y, state_.layer, true);
+            break;
+        case LineKind::other:
+            if (const std::optional<MoveLine> found = readMove(line)) move(*found);
+            break;
+    }
+}
+
+void LineReader::startLayer(std::int32_t number) {
+    if (number > kMaxLayerNumber) {
+        throw GcodeError("layer number " + std::to_string(number) + " is out of range (at most " +
+                         std::to_string(kMaxLayerNumber) + ")");
+    }
+    state_.layer = number;
+    state_.layerStarted = true;
+    // Raft layers are negative; they share the index of layer 0 and have no
+    // height of their own.
+    state_.heightPending = number >= 0;
+    if (number >= 0) {
+        events_.push_back(
+            {.layer = number, .firstPoint = static_cast<std::int32_t>(points_.size() - firstPoint_)});
+    }
+}
+
+void LineReader::move(const MoveLine& move) {
+    state_.x = move.X.value_or(state_.x);
+    state_.y = move.Y.value_or(state_.y);
+    state_.z = move.Z.value_or(state_.z);
+    if (!state_.originTaken && takesOrigin(dialect_, move, state_.layerStarted)) {
+        state_.x0 = state_.x;
+        state_.y0 = state_.y;
+        state_.originTaken = true;
+    }
+    if (state_.collecting && (move.X || move.Y)) {
+        addPoint(state_.x, state_.y, state_.layer, isTravel(dialect_, move));
+    }
+    if (state_.heightPending && printsInLayer(dialect_, move)) {
+        events_.push_back({.height = state_.z});
+        state_.heightPending = false;
+    }
+}
+
+void LineReader::addPoint(float x, float y, std::int32_t layer, bool start) {
+    // One view unit is 20 mm of print.
+    const auto toViewUnits = [](double millimetres) { return static_cast<float>(millimetres / 20); };
+    Punto point;
+    point.Coordinate = {toViewUnits(x - static_cast<double>(state_.x0)),
+                        toViewUnits(y - static_cast<double>(state_.y0)), toViewUnits(state_.z)};
+    point.estrusore = state_.tool;
+    point.Layer = layer;
+    point.colore = startColour(state_.tool);
+    point.start = start;
+    points_.push_back(point);
+}
+
+std::optional<ReaderState> guessStateBefore(SlicerDialect dialect, const GcodeText& lines,
+                                            std::size_t line) try {
+    ReaderState state;
+    // Backwards, the first of each kind of line found is the last before `line`.
+    bool tool = false, layer = false, region = false, x = false, y = false, z = false;
+    bool counted = false;   // the layer start found gives no number
+    bool printed = false;   // a printing move lies between it and `line`
+    const std::size_t stop = line > kLookBack ? line - kLookBack : 0;
+    for (std::size_t i = line; i-- > stop && !(tool && layer && region && x && y && z);) {
+        const std::string_view text = lines[i];
+        const DialectLine meaning = classifyLine(dialect, text);
+        if (meaning.kind == LineKind::layerStart && !layer) {
+            layer = true;
+            counted = !meaning.layer;
+            state.layerStarted = true;
+            state.layer = meaning.layer.value_or(0);  // a counted one is numbered below, from 0 on
+            state.heightPending = state.layer >= 0 && !printed;
+        } else if (meaning.kind == LineKind::toolChange && !tool) {
+            tool = true;
+            state.tool = meaning.tool;
+        } else if (meaning.kind == LineKind::region && !region) {
+            region = true;
+            state.collecting = meaning.collecting;
+        } else if (meaning.kind == LineKind::other && !(x && y && z && layer)) {
+            const std::optional<MoveLine> move = readMove(text);
+            if (!move) continue;
+            if (move->X && !x) {
+                state.x = *move->X;
+                x = true;
+            }
+            if (move->Y && !y) {
+                state.y = *move->Y;
+                y = true;
+            }
+            if (move->Z && !z) {
+                state.z = *move->Z;
+                z = true;
+            }
+            if (!layer) printed = printed || printsInLayer(dialect, *move);
+        }
+    }
+    // Counted layers, and the origin, depend on the lines from the top.
+    std::int32_t starts = 0;
+    float nozzleX = 0, nozzleY = 0;
+    bool layerStarted = false;
+    for (std::size_t i = 0; i < line && (counted || !state.originTaken); ++i) {
+        const std::string_view text = lines[i];
+        const DialectLine meaning = classifyLine(dialect, text);
+        if (meaning.kind == LineKind::layerStart) {
+            layerStarted = true;
+            if (!meaning.layer) ++starts;
+        } else if (meaning.kind == LineKind::other && !state.originTaken) {
+            const std::optional<MoveLine> move = readMove(text);
+            if (!move) continue;
+            nozzleX = move->X.value_or(nozzleX);
+            nozzleY = move->Y.value_or(nozzleY);
+            if (takesOrigin(dialect, *move, layerStarted)) {
+                state.originTaken = true;
+                state.x0 = nozzleX;
+                state.y0 = nozzleY;
+            }
+        }
+    }
+    if (counted) {
+        state.numbering = LayerNumbering(starts);
+        state.layer = starts - 1;
+    }
+    return state;
+} catch (const std::runtime_error&) {
+    // A line that cannot be read: the load will say which when it gets there.
+    return std::nullopt;
+}
+
+}  // namespace velmira

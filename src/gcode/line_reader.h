@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "gcode/dialect.h"
+#include "model/gcode_text.h"
+#include "model/records.h"
+
+namespace velmira {
+
+// What the lines before a line leave for it: where the nozzle is, which
+// layer, tool and region it is in, and the view's origin.
+struct ReaderState {
+    LayerNumbering numbering;
+    std::int32_t layer = 0;
+    bool layerStarted = false;
+    std::uint8_t tool = 0;
+    float x = 0, y = 0, z = 0;
+    float x0 = 0, y0 = 0;
+    bool originTaken = false;
+    bool collecting = false;
+    bool heightPending = false;  // the latest layer from 0 on has not printed yet
+};
+
+// Equal to the bit: lines read from either state give the same points.
+bool sameState(const ReaderState& a, const ReaderState& b);
+
+// A change to the layer index, in file order: layer `layer` starts at point
+// `firstPoint` of those read, or (layer < 0) the latest layer gets its
+// height `height`.
+struct LayerEvent {
+    std::int32_t layer = -1;
+    std::int32_t firstPoint = 0;
+    float height = 0;
+};
+
+// Reads lines one by one from a given state, adding their points to
+// `points` and their layer changes to `events`, which count the points
+// from the first one this reader adds.
+class LineReader {
+  public:
+    LineReader(SlicerDialect dialect, const ReaderState& start, std::vector<Punto>& points,
+               std::vector<LayerEvent>& events)
+        : dialect_(dialect),
+          state_(start),
+          points_(points),
+          firstPoint_(points.size()),
+          events_(events) {}
+
+    // Throws std::runtime_error (ConversionError, GcodeError) for a line
+    // that cannot be read.
+    void read(std::string_view line);
+
+    // The point that ends the last segment, past the last layer.
+    void close(std::int32_t pastLastLayer) {
+        addPoint(state_.x, state_.y, pastLastLayer, true);
+    }
+
+    const ReaderState& state() const { return state_; }
+    // Whether a line named the second tool.
+    bool namedSecondTool() const { return namedSecondTool_; }
+
+  private:
+    void startLayer(std::int32_t number);
+    void move(const MoveLine& move);
+    void addPoint(float x, float y, std::int32_t layer, bool start);
+
+    const SlicerDialect dialect_;
+    ReaderState state_;
+    std::vector<Punto>& points_;
+    const std::size_t firstPoint_;
+    std::vector<LayerEvent>& events_;
+    bool namedSecondTool_ = false;
+};
+
+// The state the lines before `line` most likely leave, read backwards from
+// it as far as needed, and the view's origin read forwards from the top; none
+// when a line there cannot be read. A guess: a load that starts reading at
+// `line` from it checks it against the state that the lines before really
+// left.
+std::optional<ReaderState> guessStateBefore(SlicerDialect dialect, const GcodeText& lines,
+                                            std::size_t line);
+
+}  // namespace velmira
