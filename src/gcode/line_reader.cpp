@@ -105,6 +105,21 @@ void LineReader::addPoint(float x, float y, std::int32_t layer, bool start) {
     points_.push_back(point);
 }
 
+void readPart(SlicerDialect dialect, const GcodeText& lines, std::size_t first, std::size_t end,
+              PartRead& part, std::vector<Punto>& points) {
+    LineReader reader(dialect, *part.start, points, part.events);
+    for (std::size_t i = first; i < end; ++i) {
+        try {
+            reader.read(lines[i]);
+        } catch (const std::runtime_error& error) {
+            part.error.emplace(i, error.what());
+            break;
+        }
+    }
+    part.end = reader.state();
+    part.namedSecondTool = reader.namedSecondTool();
+}
+
 std::optional<ReaderState> guessStateBefore(SlicerDialect dialect, const GcodeText& lines,
                                             std::size_t line) try {
     ReaderState state;

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gcode/dialect.h"
@@ -76,6 +78,23 @@ class LineReader {
     std::vector<LayerEvent>& events_;
     bool namedSecondTool_ = false;
 };
+
+// What reading a run of lines gave.
+struct PartRead {
+    std::optional<ReaderState> start;  // none: the run was not read yet
+    ReaderState end;
+    std::vector<Punto> points;  // unless they went straight into a toolpath
+    std::vector<LayerEvent> events;
+    bool namedSecondTool = false;
+    // The first line that could not be read, and why.
+    std::optional<std::pair<std::size_t, std::string>> error;
+};
+
+// Reads lines [first, end) from `part.start` on, up to the first that cannot
+// be read, adding their points to `points`. The loop lives with the reader,
+// whose calls it inlines: it runs for every line of the file.
+void readPart(SlicerDialect dialect, const GcodeText& lines, std::size_t first, std::size_t end,
+              PartRead& part, std::vector<Punto>& points);
 
 // The state the lines before `line` most likely leave, read backwards from
 // it as far as needed, and the view's origin read forwards from the top; none

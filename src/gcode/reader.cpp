@@ -17,33 +17,6 @@
 namespace velmira {
 namespace {
 
-// What reading one part of the lines gave.
-struct PartRead {
-    std::optional<ReaderState> start;  // none: the part was not read yet
-    ReaderState end;
-    std::vector<Punto> points;  // unless they went into the toolpath itself
-    std::vector<LayerEvent> events;
-    bool namedSecondTool = false;
-    // The first line that could not be read, and why.
-    std::optional<std::pair<std::size_t, std::string>> error;
-};
-
-// Reads lines [first, end) from `part.start` on, adding the points to `points`.
-void readPart(SlicerDialect dialect, const GcodeText& righe, std::size_t first, std::size_t end,
-              PartRead& part, std::vector<Punto>& points) {
-    LineReader reader(dialect, *part.start, points, part.events);
-    for (std::size_t i = first; i < end; ++i) {
-        try {
-            reader.read(righe[i]);
-        } catch (const std::runtime_error& error) {
-            part.error.emplace(i, error.what());
-            break;
-        }
-    }
-    part.end = reader.state();
-    part.namedSecondTool = reader.namedSecondTool();
-}
-
 // The layer changes of a part whose points begin at point `base`, in order.
 void applyEvents(Toolpath& toolpath, const std::vector<LayerEvent>& events, std::int32_t base) {
     for (const LayerEvent& event : events) {
