@@ -1,7 +1,6 @@
 // Load, Add and save on a 100 MB Cura-like file. Baseline: reading that file
 // and counting its lines, the least any loader has to do with it.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,32 +16,12 @@
 #include "gcode/writer.h"
 #include "large_gcode.h"
 #include "operations/operation_list.h"
+#include "temporary_folder.h"
 
 namespace velmira {
 namespace {
 
 constexpr std::size_t kFileBytes = 100'000'000;
-
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "velmira-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 std::size_t countLines(const std::filesystem::path& file) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
@@ -62,8 +41,9 @@ SceltaOperazione wholeFileGradient(const Toolpath& toolpath) {
 }
 
 // The file sits in the page cache, as after the slicer wrote it. Times are
-// CPU times, kernel work included: on the shared development machine wall
-// time mostly measures the waiting. Every benchmark counts the file's points
+// CPU times of the whole process, kernel work and the threads that share out
+// a large file included: on the shared development machine wall time mostly
+// measures the waiting. Every benchmark counts the file's points
 // as its "segments", so the report gives each step's time per million points.
 void registerBenchmarks(const std::filesystem::path& file, const std::filesystem::path& copy,
                         WorkingState& loaded) {
@@ -75,6 +55,7 @@ void registerBenchmarks(const std::filesystem::path& file, const std::filesystem
                                          state.counters["segments"] = points;
                                      })
             ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
             ->Repetitions(3);
     };
     add("ReadAndCountLines", [&file](benchmark::State& state) {
@@ -101,7 +82,7 @@ void registerBenchmarks(const std::filesystem::path& file, const std::filesystem
 }
 
 int run(int argc, char** argv) {
-    const TemporaryFolder folder;
+    const bench::TemporaryFolder folder;
     const std::filesystem::path file = folder / "large.gcode";
     const std::filesystem::path copy = folder / "large-mixed.gcode";
     writeLargeGcode(file, kFileBytes);

@@ -70,7 +70,7 @@ void LineReader::startLayer(std::int32_t number) {
     state_.heightPending = number >= 0;
     if (number >= 0) {
         events_.push_back(
-            {.layer = number, .firstPoint = static_cast<std::int32_t>(points_.size() - firstPoint_)});
+            {.layer = number, .firstPoint = static_cast<std::int32_t>(pointCount() - firstPoint_)});
     }
 }
 
@@ -95,18 +95,22 @@ void LineReader::move(const MoveLine& move) {
 void LineReader::addPoint(float x, float y, std::int32_t layer, bool start) {
     // One view unit is 20 mm of print.
     const auto toViewUnits = [](double millimetres) { return static_cast<float>(millimetres / 20); };
-    Punto point;
-    point.Coordinate = {toViewUnits(x - static_cast<double>(state_.x0)),
-                        toViewUnits(y - static_cast<double>(state_.y0)), toViewUnits(state_.z)};
-    point.estrusore = state_.tool;
-    point.Layer = layer;
-    point.colore = startColour(state_.tool);
-    point.start = start;
-    points_.push_back(point);
+    const ReadPoint point{.at = {toViewUnits(x - static_cast<double>(state_.x0)),
+                                 toViewUnits(y - static_cast<double>(state_.y0)),
+                                 toViewUnits(state_.z)},
+                          .layer = layer,
+                          .tool = state_.tool,
+                          .start = start};
+    if (points_) {
+        points_->push_back(toPunto(point));
+    } else {
+        pointsAside_->push_back(point);
+    }
 }
 
+template <typename Point>
 void readPart(SlicerDialect dialect, const GcodeText& lines, std::size_t first, std::size_t end,
-              PartRead& part, std::vector<Punto>& points) {
+              PartRead& part, std::vector<Point>& points) {
     LineReader reader(dialect, *part.start, points, part.events);
     for (std::size_t i = first; i < end; ++i) {
         try {
@@ -119,6 +123,11 @@ void readPart(SlicerDialect dialect, const GcodeText& lines, std::size_t first, 
     part.end = reader.state();
     part.namedSecondTool = reader.namedSecondTool();
 }
+
+template void readPart(SlicerDialect, const GcodeText&, std::size_t, std::size_t, PartRead&,
+                       std::vector<Punto>&);
+template void readPart(SlicerDialect, const GcodeText&, std::size_t, std::size_t, PartRead&,
+                       std::vector<ReadPoint>&);
 
 std::optional<ReaderState> guessStateBefore(SlicerDialect dialect, const GcodeText& lines,
                                             std::size_t line) try {

@@ -40,6 +40,25 @@ struct LayerEvent {
     float height = 0;
 };
 
+// A point as read, for a part read aside: less than half the size of a
+// Punto, whose mix it leaves out since that is still its tool's start colour.
+struct ReadPoint {
+    TPoint3D at;
+    std::int32_t layer = 0;
+    std::uint8_t tool = 0;
+    bool start = false;
+};
+
+inline Punto toPunto(const ReadPoint& point) {
+    Punto whole;
+    whole.Coordinate = point.at;
+    whole.Layer = point.layer;
+    whole.colore = startColour(point.tool);
+    whole.estrusore = point.tool;
+    whole.start = point.start;
+    return whole;
+}
+
 // Reads lines one by one from a given state, adding their points to
 // `points` and their layer changes to `events`, which count the points
 // from the first one this reader adds.
@@ -49,7 +68,14 @@ class LineReader {
                std::vector<LayerEvent>& events)
         : dialect_(dialect),
           state_(start),
-          points_(points),
+          points_(&points),
+          firstPoint_(points.size()),
+          events_(events) {}
+    LineReader(SlicerDialect dialect, const ReaderState& start, std::vector<ReadPoint>& points,
+               std::vector<LayerEvent>& events)
+        : dialect_(dialect),
+          state_(start),
+          pointsAside_(&points),
           firstPoint_(points.size()),
           events_(events) {}
 
@@ -73,7 +99,11 @@ class LineReader {
 
     const SlicerDialect dialect_;
     ReaderState state_;
-    std::vector<Punto>& points_;
+    std::size_t pointCount() const { return points_ ? points_->size() : pointsAside_->size(); }
+
+    // One of the two is set.
+    std::vector<Punto>* points_ = nullptr;
+    std::vector<ReadPoint>* pointsAside_ = nullptr;
     const std::size_t firstPoint_;
     std::vector<LayerEvent>& events_;
     bool namedSecondTool_ = false;
@@ -83,7 +113,7 @@ class LineReader {
 struct PartRead {
     std::optional<ReaderState> start;  // none: the run was not read yet
     ReaderState end;
-    std::vector<Punto> points;  // unless they went straight into a toolpath
+    std::vector<ReadPoint> points;  // unless they went straight into a toolpath
     std::vector<LayerEvent> events;
     bool namedSecondTool = false;
     // The first line that could not be read, and why.
@@ -93,8 +123,9 @@ struct PartRead {
 // Reads lines [first, end) from `part.start` on, up to the first that cannot
 // be read, adding their points to `points`. The loop lives with the reader,
 // whose calls it inlines: it runs for every line of the file.
+template <typename Point>
 void readPart(SlicerDialect dialect, const GcodeText& lines, std::size_t first, std::size_t end,
-              PartRead& part, std::vector<Punto>& points);
+              PartRead& part, std::vector<Point>& points);
 
 // The state the lines before `line` most likely leave, read backwards from
 // it as far as needed, and the view's origin read forwards from the top; none

@@ -1,6 +1,7 @@
 #include "gcode/reader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -116,9 +117,12 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName, std::size_t p
         mine.start = part == 0 ? ReaderState{}
                                : guessStateBefore(toolpath.dialect, righe, firstLine(part));
         if (!mine.start) return;
-        std::vector<Punto>& points = part == 0 ? toolpath.punti : mine.points;
-        if (part != 0) points.reserve(firstLine(part + 1) - firstLine(part));
-        readPart(toolpath.dialect, righe, firstLine(part), firstLine(part + 1), mine, points);
+        if (part == 0) {
+            readPart(toolpath.dialect, righe, 0, firstLine(1), mine, toolpath.punti);
+            return;
+        }
+        mine.points.reserve(firstLine(part + 1) - firstLine(part));
+        readPart(toolpath.dialect, righe, firstLine(part), firstLine(part + 1), mine, mine.points);
     });
 
     ReaderState state;
@@ -128,7 +132,7 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName, std::size_t p
         // Where the part's points begin: the first part's went in first.
         const auto base = part == 0 ? 0 : static_cast<std::int32_t>(toolpath.punti.size());
         if (part != 0 && mine.start && sameState(*mine.start, state)) {
-            toolpath.punti.insert(toolpath.punti.end(), mine.points.begin(), mine.points.end());
+            std::ranges::transform(mine.points, std::back_inserter(toolpath.punti), toPunto);
             mine.points = {};
         } else if (part != 0) {
             mine = PartRead();
