@@ -21,7 +21,9 @@ bool printsInLayer(SlicerDialect dialect, const MoveLine& move) {
     return !isTravel(dialect, move) && move.extrudes && (move.X || move.Y);
 }
 
-bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool sameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 // How far back a guess reads at most: a few layers of a large file. What it
 // has not found by then it takes as at the start of a file.
@@ -94,13 +96,15 @@ void LineReader::move(const MoveLine& move) {
 
 void LineReader::addPoint(float x, float y, std::int32_t layer, bool start) {
     // One view unit is 20 mm of print.
-    const auto toViewUnits = [](double millimetres) { return static_cast<float>(millimetres / 20); };
-    const ReadPoint point{.at = {toViewUnits(x - static_cast<double>(state_.x0)),
-                                 toViewUnits(y - static_cast<double>(state_.y0)),
-                                 toViewUnits(state_.z)},
-                          .layer = layer,
-                          .tool = state_.tool,
-                          .start = start};
+    const auto toViewUnits = [](double millimetres) {
+        return static_cast<float>(millimetres / 20);
+    };
+    const ReadPoint point{
+        .at = {toViewUnits(x - static_cast<double>(state_.x0)),
+               toViewUnits(y - static_cast<double>(state_.y0)), toViewUnits(state_.z)},
+        .layer = layer,
+        .tool = state_.tool,
+        .start = start};
     if (points_) {
         points_->push_back(toPunto(point));
     } else {
@@ -134,8 +138,8 @@ std::optional<ReaderState> guessStateBefore(SlicerDialect dialect, const GcodeTe
     ReaderState state;
     // Backwards, the first of each kind of line found is the last before `line`.
     bool tool = false, layer = false, region = false, x = false, y = false, z = false;
-    bool counted = false;   // the layer start found gives no number
-    bool printed = false;   // a printing move lies between it and `line`
+    bool counted = false;  // the layer start found gives no number
+    bool printed = false;  // a printing move lies between it and `line`
     const std::size_t stop = line > kLookBack ? line - kLookBack : 0;
     for (std::size_t i = line; i-- > stop && !(tool && layer && region && x && y && z);) {
         const std::string_view text = lines[i];

@@ -84,9 +84,7 @@ class LineReader {
     void read(std::string_view line);
 
     // The point that ends the last segment, past the last layer.
-    void close(std::int32_t pastLastLayer) {
-        addPoint(state_.x, state_.y, pastLastLayer, true);
-    }
+    void close(std::int32_t pastLastLayer) { addPoint(state_.x, state_.y, pastLastLayer, true); }
 
     const ReaderState& state() const { return state_; }
     // Whether a line named the second tool.

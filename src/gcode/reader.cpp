@@ -80,6 +80,72 @@ void refuseUnknownLayers(bool layerStarted, std::optional<SlicerDialect> named,
                      std::string(kSlicersRead));
 }
 
+// The lines of a file shared out into parts, none empty but in an empty file.
+struct LineParts {
+    LineParts(std::size_t lineCount, std::size_t wanted)
+        : lines(lineCount),
+          parts(std::clamp<std::size_t>(wanted, 1, std::max<std::size_t>(lineCount, 1))) {}
+
+    std::size_t first(std::size_t part) const { return partBegin(lines, parts, part); }
+
+    std::size_t lines;
+    std::size_t parts;
+};
+
+// Reads each part of the lines on a thread of its own, from the state the
+// lines before it most likely leave. The first part's points go straight
+// into the toolpath, the others' aside.
+std::vector<PartRead> readInParts(const GcodeText& righe, const LineParts& lines,
+                                  Toolpath& toolpath) {
+    std::vector<PartRead> read(lines.parts);
+    runInParts(lines.parts, [&](std::size_t part) {
+        PartRead& mine = read[part];
+        if (part == 0) {
+            mine.start = ReaderState{};
+            readPart(toolpath.dialect, righe, 0, lines.first(1), mine, toolpath.punti);
+            return;
+        }
+        mine.start = guessStateBefore(toolpath.dialect, righe, lines.first(part));
+        if (!mine.start) return;
+        mine.points.reserve(lines.first(part + 1) - lines.first(part));
+        readPart(toolpath.dialect, righe, lines.first(part), lines.first(part + 1), mine,
+                 mine.points);
+    });
+    return read;
+}
+
+// Adds the parts to the toolpath in file order: a part whose guess was right
+// as it was read, one whose guess was wrong read again from the state the
+// parts before it left. So the toolpath is the one a single reading in file
+// order gives, and so is the first error. Returns the state the last line left.
+ReaderState joinParts(const GcodeText& righe, const LineParts& lines, std::vector<PartRead>& read,
+                      Toolpath& toolpath, const std::string& fileName) {
+    ReaderState state;
+    for (std::size_t part = 0; part < lines.parts; ++part) {
+        PartRead& mine = read[part];
+        // Where the part's points begin: the first part's went in first.
+        const auto base = part == 0 ? 0 : static_cast<std::int32_t>(toolpath.punti.size());
+        if (part != 0 && mine.start && sameState(*mine.start, state)) {
+            std::ranges::transform(mine.points, std::back_inserter(toolpath.punti), toPunto);
+            mine.points = {};
+        } else if (part != 0) {
+            mine = PartRead();
+            mine.start = state;
+            readPart(toolpath.dialect, righe, lines.first(part), lines.first(part + 1), mine,
+                     toolpath.punti);
+        }
+        if (mine.error) {
+            // Conversion and range errors learn where they happened.
+            throw GcodeError(fileName + ":" + std::to_string(mine.error->first + 1) + ": " +
+                             mine.error->second);
+        }
+        applyEvents(toolpath, mine.events, base);
+        if (mine.namedSecondTool) toolpath.num_estrusori = 2;
+        state = mine.end;
+    }
+    return state;
+}
+
 }  // namespace
 
 Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
@@ -103,55 +169,11 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName, std::size_t p
     // bound costs address space only.
     toolpath.punti.reserve(pointBound);
 
-    // Each part of the lines is read on a thread of its own, from the state
-    // the lines before it most likely leave; the first part's points go
-    // straight into the toolpath. Then, in file order, a part whose guess
-    // was right is added, and one whose guess was wrong is read again from
-    // the state the parts before it left. Either way the toolpath is the
-    // one a single reading in file order gives.
-    parts = std::clamp<std::size_t>(parts, 1, std::max<std::size_t>(righe.size(), 1));
-    const auto firstLine = [&](std::size_t part) { return partBegin(righe.size(), parts, part); };
-    std::vector<PartRead> read(parts);
-    runInParts(parts, [&](std::size_t part) {
-        PartRead& mine = read[part];
-        mine.start = part == 0 ? ReaderState{}
-                               : guessStateBefore(toolpath.dialect, righe, firstLine(part));
-        if (!mine.start) return;
-        if (part == 0) {
-            readPart(toolpath.dialect, righe, 0, firstLine(1), mine, toolpath.punti);
-            return;
-        }
-        mine.points.reserve(firstLine(part + 1) - firstLine(part));
-        readPart(toolpath.dialect, righe, firstLine(part), firstLine(part + 1), mine, mine.points);
-    });
-
-    ReaderState state;
-    bool namedSecondTool = false;
-    for (std::size_t part = 0; part < parts; ++part) {
-        PartRead& mine = read[part];
-        // Where the part's points begin: the first part's went in first.
-        const auto base = part == 0 ? 0 : static_cast<std::int32_t>(toolpath.punti.size());
-        if (part != 0 && mine.start && sameState(*mine.start, state)) {
-            std::ranges::transform(mine.points, std::back_inserter(toolpath.punti), toPunto);
-            mine.points = {};
-        } else if (part != 0) {
-            mine = PartRead();
-            mine.start = state;
-            readPart(toolpath.dialect, righe, firstLine(part), firstLine(part + 1), mine,
-                     toolpath.punti);
-        }
-        if (mine.error) {
-            // Conversion and range errors learn where they happened.
-            throw GcodeError(fileName + ":" + std::to_string(mine.error->first + 1) + ": " +
-                             mine.error->second);
-        }
-        applyEvents(toolpath, mine.events, base);
-        state = mine.end;
-        namedSecondTool = namedSecondTool || mine.namedSecondTool;
-    }
-    if (namedSecondTool) toolpath.num_estrusori = 2;
-    refuseUnknownLayers(state.layerStarted, named, righe, fileName);
-    finish(toolpath, state, std::move(righe));
+    const LineParts lines{righe.size(), parts};
+    std::vector<PartRead> read = readInParts(righe, lines, toolpath);
+    const ReaderState last = joinParts(righe, lines, read, toolpath, fileName);
+    refuseUnknownLayers(last.layerStarted, named, righe, fileName);
+    finish(toolpath, last, std::move(righe));
     return toolpath;
 }
 

@@ -1,8 +1,8 @@
 #include "fuzz/gcode_file_check.h"
 
 #include <charconv>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "fuzz/fuzz_finding.h"

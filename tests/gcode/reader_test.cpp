@@ -184,7 +184,8 @@ class ReaderErrorTest : public testing::TestWithParam<std::pair<std::string, std
 // many lines after it cannot be read either and wherever the parts begin.
 TEST_P(ReaderErrorTest, NamesFileAndLine) {
     const auto& [text, message] = GetParam();
-    for (const std::size_t parts : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}}) {
+    for (const std::size_t parts :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}}) {
         try {
             load(text, parts);
             ADD_FAILURE() << text << " loaded in " << parts << " parts";
