@@ -1,6 +1,10 @@
 #include "gcode/reader.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -114,6 +118,31 @@ std::vector<PartRead> readInParts(const GcodeText& righe, const LineParts& lines
     return read;
 }
 
+// Appends the points read aside to the toolpath's, handing the memory of
+// each stretch copied back to the system at once: a toolpath's points are
+// most of a load's memory, and the load must not hold them twice.
+void appendReleasing(std::vector<ReadPoint>& aside, std::vector<Punto>& points) {
+    constexpr std::size_t kStretch = std::size_t{1} << 16;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto address = [&aside](std::size_t point) {
+        return reinterpret_cast<std::uintptr_t>(aside.data() + point);
+    };
+    std::uintptr_t released = (address(0) + page - 1) / page * page;  // whole pages only
+    for (std::size_t first = 0; first < aside.size(); first += kStretch) {
+        const std::size_t end = std::min(first + kStretch, aside.size());
+        std::transform(aside.begin() + static_cast<std::ptrdiff_t>(first),
+                       aside.begin() + static_cast<std::ptrdiff_t>(end), std::back_inserter(points),
+                       toPunto);
+        const std::uintptr_t copied = address(end) / page * page;
+        if (copied > released) {
+            // Advice only: where it is not taken the memory goes back a little later.
+            ::madvise(reinterpret_cast<void*>(released), copied - released, MADV_DONTNEED);
+            released = copied;
+        }
+    }
+    aside = {};
+}
+
 // Adds the parts to the toolpath in file order: a part whose guess was right
 // as it was read, one whose guess was wrong read again from the state the
 // parts before it left. So the toolpath is the one a single reading in file
@@ -126,8 +155,7 @@ ReaderState joinParts(const GcodeText& righe, const LineParts& lines, std::vecto
         // Where the part's points begin: the first part's went in first.
         const auto base = part == 0 ? 0 : static_cast<std::int32_t>(toolpath.punti.size());
         if (part != 0 && mine.start && sameState(*mine.start, state)) {
-            std::ranges::transform(mine.points, std::back_inserter(toolpath.punti), toPunto);
-            mine.points = {};
+            appendReleasing(mine.points, toolpath.punti);
         } else if (part != 0) {
             mine = PartRead();
             mine.start = state;

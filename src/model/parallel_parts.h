@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <span>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -25,8 +26,8 @@ inline std::size_t partBegin(std::size_t size, std::size_t parts, std::size_t pa
 }
 
 // Runs job(part) for every part from 0 to parts - 1: part 0 on the calling
-// thread, each other one on a thread of its own. Returns when all of them
-// are done. An exception ends only its own part; when every part is done the
+// thread, each other one on a thread of its own where the system gives one.
+// Returns when all of them are done. An exception ends only its own part; when every part is done the
 // one of the lowest part is rethrown, so that of errors in parts of a file
 // the earliest is reported.
 template <typename Job>
@@ -42,7 +43,14 @@ void runInParts(std::size_t parts, const Job& job) {
     {
         std::vector<std::jthread> threads;
         threads.reserve(parts);
-        for (std::size_t part = 1; part < parts; ++part) threads.emplace_back(guarded, part);
+        for (std::size_t part = 1; part < parts; ++part) {
+            try {
+                threads.emplace_back(guarded, part);
+            } catch (const std::system_error&) {
+                // No thread to be had: the part waits for the calling one.
+                guarded(part);
+            }
+        }
         if (parts > 0) guarded(0);
     }
     for (const std::exception_ptr& error : errors) {
