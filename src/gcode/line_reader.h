@@ -66,18 +66,10 @@ class LineReader {
   public:
     LineReader(SlicerDialect dialect, const ReaderState& start, std::vector<Punto>& points,
                std::vector<LayerEvent>& events)
-        : dialect_(dialect),
-          state_(start),
-          points_(&points),
-          firstPoint_(points.size()),
-          events_(events) {}
+        : LineReader(dialect, start, &points, nullptr, points.size(), events) {}
     LineReader(SlicerDialect dialect, const ReaderState& start, std::vector<ReadPoint>& points,
                std::vector<LayerEvent>& events)
-        : dialect_(dialect),
-          state_(start),
-          pointsAside_(&points),
-          firstPoint_(points.size()),
-          events_(events) {}
+        : LineReader(dialect, start, nullptr, &points, points.size(), events) {}
 
     // Throws std::runtime_error (ConversionError, GcodeError) for a line
     // that cannot be read.
@@ -91,6 +83,16 @@ class LineReader {
     bool namedSecondTool() const { return namedSecondTool_; }
 
   private:
+    LineReader(SlicerDialect dialect, const ReaderState& start, std::vector<Punto>* points,
+               std::vector<ReadPoint>* pointsAside, std::size_t firstPoint,
+               std::vector<LayerEvent>& events)
+        : dialect_(dialect),
+          state_(start),
+          points_(points),
+          pointsAside_(pointsAside),
+          firstPoint_(firstPoint),
+          events_(events) {}
+
     void startLayer(std::int32_t number);
     void move(const MoveLine& move);
     void addPoint(float x, float y, std::int32_t layer, bool start);
@@ -100,8 +102,8 @@ class LineReader {
     std::size_t pointCount() const { return points_ ? points_->size() : pointsAside_->size(); }
 
     // One of the two is set.
-    std::vector<Punto>* points_ = nullptr;
-    std::vector<ReadPoint>* pointsAside_ = nullptr;
+    std::vector<Punto>* const points_;
+    std::vector<ReadPoint>* const pointsAside_;
     const std::size_t firstPoint_;
     std::vector<LayerEvent>& events_;
     bool namedSecondTool_ = false;
