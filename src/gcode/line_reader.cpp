@@ -29,6 +29,82 @@ bool sameBits(float a, float b) {
 // has not found by then it takes as at the start of a file.
 constexpr std::size_t kLookBack = std::size_t{1} << 18;
 
+// The state the lines just before `line` leave, read backwards: the first
+// of each kind of line found is the last before it. `counted` tells whether
+// the layer start found gives no number; the layer is then numbered from the top.
+ReaderState readBackwards(SlicerDialect dialect, const GcodeText& lines, std::size_t line,
+                          bool& counted) {
+    ReaderState state;
+    bool tool = false, layer = false, region = false, x = false, y = false, z = false;
+    bool printed = false;  // a printing move lies between the layer start and `line`
+    const std::size_t stop = line > kLookBack ? line - kLookBack : 0;
+    for (std::size_t i = line; i-- > stop && !(tool && layer && region && x && y && z);) {
+        const std::string_view text = lines[i];
+        const DialectLine meaning = classifyLine(dialect, text);
+        if (meaning.kind == LineKind::layerStart && !layer) {
+            layer = true;
+            counted = !meaning.layer;
+            state.layerStarted = true;
+            state.layer = meaning.layer.value_or(0);
+            state.heightPending = state.layer >= 0 && !printed;
+        } else if (meaning.kind == LineKind::toolChange && !tool) {
+            tool = true;
+            state.tool = meaning.tool;
+        } else if (meaning.kind == LineKind::region && !region) {
+            region = true;
+            state.collecting = meaning.collecting;
+        } else if (meaning.kind == LineKind::other && !(x && y && z && layer)) {
+            const std::optional<MoveLine> move = readMove(text);
+            if (!move) continue;
+            if (move->X && !x) {
+                state.x = *move->X;
+                x = true;
+            }
+            if (move->Y && !y) {
+                state.y = *move->Y;
+                y = true;
+            }
+            if (move->Z && !z) {
+                state.z = *move->Z;
+                z = true;
+            }
+            if (!layer) printed = printed || printsInLayer(dialect, *move);
+        }
+    }
+    return state;
+}
+
+// What depends on the lines from the top: the view's origin, and the
+// number of a counted layer.
+void readFromTop(SlicerDialect dialect, const GcodeText& lines, std::size_t line, bool counted,
+                 ReaderState& state) {
+    std::int32_t starts = 0;
+    float x = 0, y = 0;
+    bool layerStarted = false;
+    for (std::size_t i = 0; i < line && (counted || !state.originTaken); ++i) {
+        const std::string_view text = lines[i];
+        const DialectLine meaning = classifyLine(dialect, text);
+        if (meaning.kind == LineKind::layerStart) {
+            layerStarted = true;
+            if (!meaning.layer) ++starts;
+        } else if (meaning.kind == LineKind::other && !state.originTaken) {
+            const std::optional<MoveLine> move = readMove(text);
+            if (!move) continue;
+            x = move->X.value_or(x);
+            y = move->Y.value_or(y);
+            if (takesOrigin(dialect, *move, layerStarted)) {
+                state.originTaken = true;
+                state.x0 = x;
+                state.y0 = y;
+            }
+        }
+    }
+    if (counted) {
+        state.numbering = LayerNumbering(starts);
+        state.layer = starts - 1;
+    }
+}
+
 }  // namespace
 
 bool sameState(const ReaderState& a, const ReaderState& b) {
@@ -135,71 +211,9 @@ template void readPart(SlicerDialect, const GcodeText&, std::size_t, std::size_t
 
 std::optional<ReaderState> guessStateBefore(SlicerDialect dialect, const GcodeText& lines,
                                             std::size_t line) try {
-    ReaderState state;
-    // Backwards, the first of each kind of line found is the last before `line`.
-    bool tool = false, layer = false, region = false, x = false, y = false, z = false;
-    bool counted = false;  // the layer start found gives no number
-    bool printed = false;  // a printing move lies between it and `line`
-    const std::size_t stop = line > kLookBack ? line - kLookBack : 0;
-    for (std::size_t i = line; i-- > stop && !(tool && layer && region && x && y && z);) {
-        const std::string_view text = lines[i];
-        const DialectLine meaning = classifyLine(dialect, text);
-        if (meaning.kind == LineKind::layerStart && !layer) {
-            layer = true;
-            counted = !meaning.layer;
-            state.layerStarted = true;
-            state.layer = meaning.layer.value_or(0);  // a counted one is numbered below, from 0 on
-            state.heightPending = state.layer >= 0 && !printed;
-        } else if (meaning.kind == LineKind::toolChange && !tool) {
-            tool = true;
-            state.tool = meaning.tool;
-        } else if (meaning.kind == LineKind::region && !region) {
-            region = true;
-            state.collecting = meaning.collecting;
-        } else if (meaning.kind == LineKind::other && !(x && y && z && layer)) {
-            const std::optional<MoveLine> move = readMove(text);
-            if (!move) continue;
-            if (move->X && !x) {
-                state.x = *move->X;
-                x = true;
-            }
-            if (move->Y && !y) {
-                state.y = *move->Y;
-                y = true;
-            }
-            if (move->Z && !z) {
-                state.z = *move->Z;
-                z = true;
-            }
-            if (!layer) printed = printed || printsInLayer(dialect, *move);
-        }
-    }
-    // Counted layers, and the origin, depend on the lines from the top.
-    std::int32_t starts = 0;
-    float nozzleX = 0, nozzleY = 0;
-    bool layerStarted = false;
-    for (std::size_t i = 0; i < line && (counted || !state.originTaken); ++i) {
-        const std::string_view text = lines[i];
-        const DialectLine meaning = classifyLine(dialect, text);
-        if (meaning.kind == LineKind::layerStart) {
-            layerStarted = true;
-            if (!meaning.layer) ++starts;
-        } else if (meaning.kind == LineKind::other && !state.originTaken) {
-            const std::optional<MoveLine> move = readMove(text);
-            if (!move) continue;
-            nozzleX = move->X.value_or(nozzleX);
-            nozzleY = move->Y.value_or(nozzleY);
-            if (takesOrigin(dialect, *move, layerStarted)) {
-                state.originTaken = true;
-                state.x0 = nozzleX;
-                state.y0 = nozzleY;
-            }
-        }
-    }
-    if (counted) {
-        state.numbering = LayerNumbering(starts);
-        state.layer = starts - 1;
-    }
+    bool counted = false;
+    ReaderState state = readBackwards(dialect, lines, line, counted);
+    readFromTop(dialect, lines, line, counted, state);
     return state;
 } catch (const std::runtime_error&) {
     // A line that cannot be read: the load will say which when it gets there.

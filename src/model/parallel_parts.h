@@ -27,9 +27,9 @@ inline std::size_t partBegin(std::size_t size, std::size_t parts, std::size_t pa
 
 // Runs job(part) for every part from 0 to parts - 1: part 0 on the calling
 // thread, each other one on a thread of its own where the system gives one.
-// Returns when all of them are done. An exception ends only its own part; when every part is done the
-// one of the lowest part is rethrown, so that of errors in parts of a file
-// the earliest is reported.
+// Returns when all of them are done. An exception ends only its own part;
+// when every part is done the one of the lowest part is rethrown, so that of
+// errors in parts of a file the earliest is reported.
 template <typename Job>
 void runInParts(std::size_t parts, const Job& job) {
     std::vector<std::exception_ptr> errors(parts);
