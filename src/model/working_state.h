@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/gcode_text.h"
+#include "model/mix_table.h"
 #include "model/records.h"
 #include "model/slicer_dialect.h"
 
@@ -22,6 +23,10 @@ struct Toolpath {
     // Z in mm of each layer 0..L: where its first printing move (a G1 with E
     // and X or Y) runs. None for a layer that prints nothing.
     std::vector<std::optional<float>> layerHeights;
+    // The mixes the file itself prints in each layer, which the operations
+    // build on. Empty for a file that sets none: its tools print their start
+    // colours.
+    MixTable fileMixes;
 };
 
 // Everything the window works on besides its controls.
