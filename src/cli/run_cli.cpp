@@ -9,7 +9,7 @@
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "operations/layers_at_heights.h"
-#include "operations/operation_list.h"
+#include "operations/mix_table.h"
 #include "operations/recipe_file.h"
 
 namespace velmira {
@@ -32,15 +32,15 @@ std::string infoJson(const Toolpath& toolpath) {
 }
 
 void runPlan(const CliPlan& plan, std::ostream& out, std::ostream& err) {
-    WorkingState state;
-    state.toolpath = carica_gcode(plan.input);
+    const Toolpath toolpath = carica_gcode(plan.input);
     const PlannedOperations planned =
-        planOperations(plan.operations, state.toolpath, plan.input.string(), err);
-    for (const operazione& record : planned.records) aggiungi(state, record);
-    if (plan.output) salva_gcode(state.toolpath, *plan.output, plan.firmware);
+        planOperations(plan.operations, toolpath, plan.input.string(), err);
+    // The copy prints the list's mixes; no view needs the points painted.
+    if (plan.output)
+        salva_gcode(toolpath, mixTable(toolpath, planned.records), *plan.output, plan.firmware);
     if (plan.saveRecipe) saveRecipe(planned.given, *plan.saveRecipe);
     // Printed last, so that a script reading it knows the whole run succeeded.
-    if (plan.info) out << infoJson(state.toolpath) << '\n';
+    if (plan.info) out << infoJson(toolpath) << '\n';
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "gcode/dialect.h"
 #include "gcode/height_change.h"
-#include "gcode/layer_table.h"
 #include "gcode/move_words.h"
 #include "gcode/replacing_file.h"
 
@@ -41,9 +40,10 @@ class ChunkedLines {
 // The copy of the lines with the mix blocks, and the state the lines so far left.
 class MixingCopy {
   public:
-    MixingCopy(const Toolpath& toolpath, std::ostream& out, Firmware firmware)
+    MixingCopy(const Toolpath& toolpath, const MixTable& mixes, std::ostream& out,
+               Firmware firmware)
         : dialect_(toolpath.dialect),
-          table_(tabella_layer(toolpath)),
+          table_(mixes),
           out_(out),
           firmware_(firmware) {}
 
@@ -58,6 +58,7 @@ class MixingCopy {
         const bool commentOut = toolLine && layer_ >= 0;
         if (toolLine) {
             tool_ = meaning.tool;
+            if (!commentOut) printerOffToolZero_ = tool_ != 0;
             // A header count can name a layer past the table; it reads the last entry.
             const std::size_t entry =
                 std::min(static_cast<std::size_t>(lastLayer_), table_.size() - 1);
@@ -112,6 +113,12 @@ class MixingCopy {
     coloreMYC currentMix() const { return mix_.value_or(startColour(tool_)); }
 
     void mixBlock(const coloreMYC& mix) {
+        // Mixing firmware keeps a mix per tool, and the blocks set tool 0's:
+        // a printer left on another tool would never print them.
+        if (printerOffToolZero_) {
+            out_.line(kBackToToolZero);
+            printerOffToolZero_ = false;
+        }
         if (firmware_ == Firmware::reprap) {
             // A mix with no filament left cannot be printed: the tool keeps its last one.
             std::string& ratios = reprapRatios_[tool_];
@@ -125,8 +132,12 @@ class MixingCopy {
         out_.line("M164 S0");
     }
 
+    // The comment keeps it from reading as the slicer's tool change when
+    // the copy is loaded again.
+    static constexpr std::string_view kBackToToolZero = "T0 ; the mixes below are tool 0's";
+
     const SlicerDialect dialect_;
-    const std::vector<ordine_layer> table_;
+    const MixTable& table_;
     ChunkedLines out_;
     const Firmware firmware_;
     std::array<std::string, 2> reprapRatios_{*reprapRatios(startColour(0)),
@@ -135,22 +146,24 @@ class MixingCopy {
     std::int32_t layer_ = -1;     // of the latest layer line; negative until the first
     std::int32_t lastLayer_ = 0;  // of the latest layer line that was not a raft layer
     std::uint8_t tool_ = 0;
+    bool printerOffToolZero_ = false;  // a tool line before the first layer chose another
     std::optional<coloreMYC> mix_;
     float travelHeight_ = 0;
 };
 
 }  // namespace
 
-void scrivi_gcode(const Toolpath& toolpath, std::ostream& out, Firmware firmware) {
-    MixingCopy copy(toolpath, out, firmware);
+void scrivi_gcode(const Toolpath& toolpath, const MixTable& mixes, std::ostream& out,
+                  Firmware firmware) {
+    MixingCopy copy(toolpath, mixes, out, firmware);
     const GcodeText& righe = toolpath.righe_gcode;
     for (std::size_t i = 0; i < righe.size(); ++i) copy.copy(righe[i]);
     copy.finish();
 }
 
-void salva_gcode(const Toolpath& toolpath, const std::filesystem::path& file, Firmware firmware) {
-    replaceFile(
-        file, [&toolpath, firmware](std::ostream& out) { scrivi_gcode(toolpath, out, firmware); });
+void salva_gcode(const Toolpath& toolpath, const MixTable& mixes, const std::filesystem::path& file,
+                 Firmware firmware) {
+    replaceFile(file, [&](std::ostream& out) { scrivi_gcode(toolpath, mixes, out, firmware); });
 }
 
 }  // namespace velmira

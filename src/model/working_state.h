@@ -33,6 +33,8 @@ struct Toolpath {
 struct WorkingState {
     Toolpath toolpath;
     Lista_operazioni operazioni;
+    // What the list prints, kept with the points painted from it.
+    MixTable mixes;
     coloreMYC colore_uno = base_rosso;
     coloreMYC colore_due = base_giallo;
 };

@@ -16,7 +16,7 @@ Json mixJson(const coloreMYC& mix) { return {{"M", mix.M}, {"Y", mix.Y}, {"C", m
 Json operationJson(const GivenOperation& operation) {
     Json json = {{"type", operation.gradient ? "gradient" : "solid"},
                  {"tool", toolText(operation.tool)},
-                 {"range", operation.range}};
+                 {"range", operation.range.text}};
     if (operation.gradient) {
         json["from"] = mixJson(operation.first);
         json["to"] = mixJson(operation.second);
@@ -99,7 +99,7 @@ GivenOperation operationFrom(const Json& json, const std::string& where) {
 
     operation.tool = reader.checked([&] { return readTool(reader.text("tool")); });
     const std::string range = reader.text("range");
-    reader.checked([&] { readRange(range, operation); });
+    operation.range = reader.checked([&] { return readRange(range); });
     operation.first = reader.mix(operation.gradient ? "from" : "mix");
     if (operation.gradient) operation.second = reader.mix("to");
     return operation;

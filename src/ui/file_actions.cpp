@@ -6,6 +6,7 @@
 
 #include "gcode/reader.h"
 #include "gcode/writer.h"
+#include "operations/operation_list.h"
 #include "ui/busy_label.h"
 #include "ui/colour_editor_panel.h"
 #include "ui/combo_items.h"
@@ -40,8 +41,7 @@ void TForm1::loadFile(const QString& fileName) {
         // Read into a toolpath of its own: a file that fails to load leaves
         // the previous one, its operations and every control as they were.
         Toolpath letto = carica_gcode(toPath(fileName));
-        stato.toolpath = std::move(letto);
-        stato.operazioni.clear();
+        openToolpath(stato, std::move(letto));
         showLoadedFile();
     });
 }
@@ -64,7 +64,7 @@ void TForm1::SalvaClick() {
         const GcodeTarget target = dialogs->saveGcodeTarget(this);
         if (target.fileName.isEmpty()) return;
         const BusyLabel busy = view->busy(QStringLiteral("SALVATAGGIO FILE..."));
-        salva_gcode(stato.toolpath, toPath(target.fileName), target.firmware);
+        salva_gcode(stato.toolpath, stato.mixes, toPath(target.fileName), target.firmware);
     });
 }
 

@@ -94,7 +94,7 @@ TEST_P(FixtureTest, LoadsEveryLineAndIndexesEveryLayer) {
 TEST_P(FixtureTest, SavesEveryLineInOrderBetweenMixBlocks) {
     const Toolpath toolpath = carica_gcode(kFixtures / GetParam().file);
     ScratchFolder folder;
-    salva_gcode(toolpath, folder / "out.gcode");
+    salva_gcode(toolpath, startMixes(toolpath.lastLayer), folder / "out.gcode");
 
     const std::vector<std::string> input = linesOf(toolpath);
     const std::vector<std::string> output = crlfLines(readBytes(folder / "out.gcode"));
@@ -207,7 +207,7 @@ TEST(SaveTest, ReplacesTheFileItWasLoadedFromKeepingItsPermissions) {
     std::filesystem::permissions(file, mode);
 
     const Toolpath toolpath = carica_gcode(file);
-    salva_gcode(toolpath, file);
+    salva_gcode(toolpath, startMixes(toolpath.lastLayer), file);
 
     EXPECT_EQ(std::filesystem::status(file).permissions(), mode);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
@@ -221,8 +221,9 @@ TEST(SaveTest, ReplacesTheFileItWasLoadedFromKeepingItsPermissions) {
 TEST(SaveTest, SyncsTheCopyAndThenItsFolder) {
     ScratchFolder folder;
     const std::filesystem::path target = folder / "out.gcode";
+    const Toolpath toolpath = carica_gcode(kFixtures / "dual.gcode");
     FsyncSpy spy;
-    salva_gcode(carica_gcode(kFixtures / "dual.gcode"), target);
+    salva_gcode(toolpath, startMixes(toolpath.lastLayer), target);
     const std::filesystem::path real = std::filesystem::canonical(folder.path());
     EXPECT_EQ(spy.synced(),
               (std::vector<std::filesystem::path>{real / ".out.gcode.velmira-0", real}));
@@ -233,6 +234,7 @@ TEST(SaveTest, SyncsTheCopyAndThenItsFolder) {
 // at all is no failure.
 TEST(SaveTest, ReportsAFolderThatFailsToSync) {
     const std::pair<int, std::string> cases[] = {{EIO, ": Input/output error"}, {EINVAL, ""}};
+    const Toolpath toolpath = carica_gcode(kFixtures / "dual.gcode");
     for (const auto& [error, message] : cases) {
         ScratchFolder folder;
         const std::filesystem::path target = folder / "out.gcode";
@@ -240,7 +242,7 @@ TEST(SaveTest, ReportsAFolderThatFailsToSync) {
         spy.fail(1, error);
         std::string reported;
         try {
-            salva_gcode(carica_gcode(kFixtures / "dual.gcode"), target);
+            salva_gcode(toolpath, startMixes(toolpath.lastLayer), target);
         } catch (const GcodeError& failure) {
             reported = failure.what();
         }
@@ -256,7 +258,7 @@ class SaveFailureTest : public testing::Test {
                          const std::string& message) {
         const auto before = snapshot(folder_.path());
         try {
-            salva_gcode(toolpath, target);
+            salva_gcode(toolpath, startMixes(toolpath.lastLayer), target);
             ADD_FAILURE() << "the save succeeded";
         } catch (const std::exception& error) {
             EXPECT_EQ(std::string(error.what()), message);

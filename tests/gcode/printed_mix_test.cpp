@@ -9,7 +9,6 @@
 #include <tuple>
 #include <utility>
 
-#include "gcode/layer_table.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "operations/operation_list.h"
@@ -68,15 +67,15 @@ struct PrintedMixCase {
 class PrintedMixTest : public testing::TestWithParam<std::tuple<PrintedMixCase, Firmware>> {};
 
 // Every printing move of tool t in layer n, from layer 0 on, runs with the
-// mix the layer table gives (n, t): no layer prints in its neighbour's mix.
+// mix the list gives (n, t): no layer prints in its neighbour's mix.
 TEST_P(PrintedMixTest, EveryLayerPrintsInItsOwnMix) {
     const auto& [c, firmware] = GetParam();
     WorkingState state;
-    state.toolpath = carica_gcode(kFixtures / c.file);
+    openToolpath(state, carica_gcode(kFixtures / c.file));
     c.colour(state);
-    const std::vector<ordine_layer> table = tabella_layer(state.toolpath);
+    const MixTable& table = state.mixes;
     std::ostringstream copy;
-    scrivi_gcode(state.toolpath, copy, firmware);
+    scrivi_gcode(state.toolpath, table, copy, firmware);
     if (firmware == Firmware::reprap) expectRatiosAddUpToOne(copy.str());
 
     std::set<std::int32_t> layersChecked;
@@ -98,15 +97,16 @@ TEST_P(PrintedMixTest, EveryLayerPrintsInItsOwnMix) {
 
 void solid(WorkingState& state, std::uint8_t tool, coloreMYC mix, std::int32_t da, std::int32_t A) {
     editedColour(state, tool) = mix;
-    aggiungi(state, operazioneScelta(state, {.combocolore = tool, .da = da, .A = A}));
+    aggiungi(state, operazioneScelta(state, {.combocolore = tool, .range = {da, A}}));
 }
 
 void gradient(WorkingState& state, std::uint8_t tool, coloreMYC from, coloreMYC to, std::int32_t da,
               std::int32_t A) {
     state.colore_uno = from;
     state.colore_due = to;
-    aggiungi(state, operazioneScelta(
-                        state, {.comboestrusore = tool, .checkGradiente = true, .da = da, .A = A}));
+    aggiungi(state, operazioneScelta(state, {.comboestrusore = tool,
+                                             .checkGradiente = true,
+                                             .range = {da, A}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -303,7 +303,7 @@ void MainWindowTest::saveWritesWhatTheCoreWrites() {
 
     QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
     std::ostringstream expected;
-    scrivi_gcode(window->workingState().toolpath, expected, firmware);
+    scrivi_gcode(window->workingState().toolpath, window->workingState().mixes, expected, firmware);
     QCOMPARE(readAll(dialogs->saveAnswer), QByteArray::fromStdString(expected.str()));
     QVERIFY(painted->texts.contains(QStringLiteral("SALVATAGGIO FILE...")));
     QVERIFY(control<QLabel>("Label16")->isHidden());

@@ -35,7 +35,7 @@ coloreMYC step(double s) { return {100 - s, s, 0}; }
 // The same file without the window, for the core to do the same actions on.
 WorkingState loadedByTheCore() {
     WorkingState state;
-    state.toolpath = carica_gcode(fixturePath(QStringLiteral("dual.gcode")).toStdString());
+    openToolpath(state, carica_gcode(fixturePath(QStringLiteral("dual.gcode")).toStdString()));
     return state;
 }
 
@@ -60,9 +60,10 @@ class OperationListTest : public WindowTest {
     void removeRenumbersTheLinesAfter_data();
     void removeRenumbersTheLinesAfter();
     void removingTheOnlyEntryDisablesSaving();
-    void laterEntryWinsTheOverlapAndRemovingItLosesIt();
-    void modifyOfAddedGradientReachesColourTwo();
-    void modifyOfASolidEntryPaintsBothTools();
+    void laterEntryWinsTheOverlapAndRemovingItGivesItBack();
+    void modifyOfAnUnchangedEntryKeepsItsColours();
+    void removeIgnoresTheBoxes();
+    void linesTellTheirRangesInTheirTooltips();
     void clearPutsEveryStartColourBack();
     void actionsWithARefusedRangeChangeNothing_data();
     void actionsWithARefusedRangeChangeNothing();
@@ -73,6 +74,8 @@ class OperationListTest : public WindowTest {
     void viewShowsClearedColoursAtOnce();
     void savedListLoadsBackAsItWas();
     void savedListIsWhatTheBatchToolSaves();
+    void copyAfterChangesIsTheBatchToolsFromTheSavedList();
+    void recipeRangesSurviveTheWindow();
     void listFailingToLoadChangesNothing_data();
     void listFailingToLoadChangesNothing();
     void listActionsHaveShortcuts();
@@ -217,7 +220,7 @@ void OperationListTest::removingTheOnlyEntryDisablesSaving() {
     verifyButtons(false, false);
 }
 
-void OperationListTest::laterEntryWinsTheOverlapAndRemovingItLosesIt() {
+void OperationListTest::laterEntryWinsTheOverlapAndRemovingItGivesItBack() {
     add(10, 30, true, 0);
     add(20, 40, true, 0);
     // Add takes the gradient one layer past the range: 21 layers, 20 to 41.
@@ -226,44 +229,55 @@ void OperationListTest::laterEntryWinsTheOverlapAndRemovingItLosesIt() {
     clickLine(1);
     click("rimuovi");
 
-    QVERIFY(layerHas(22, 0, base_rosso));
-    QVERIFY(layerHas(40, 0, base_rosso));
-    QVERIFY(layerHas(15, 0, step(24)));  // the earlier entry's own layers keep its mixes
-}
-
-void OperationListTest::modifyOfAddedGradientReachesColourTwo() {
-    add(0, 4, true, 0);
-    for (int layer = 0; layer <= 4; ++layer)
-        QVERIFY2(layerHas(layer, 0, step(20 * layer)), qPrintable(QString::number(layer)));
-
-    clickLine(0);
-    click("Modifica");
-
-    for (int layer = 0; layer <= 4; ++layer)
-        QVERIFY2(layerHas(layer, 0, step(25 * layer)), qPrintable(QString::number(layer)));
-    QCOMPARE(lines(), QStringList{"Operazione 1"});
-    verifyButtons(false, true);
-}
-
-// Modify in solid mode paints both tools, whichever one the entry named: the
-// window must end where the same actions on the core end.
-void OperationListTest::modifyOfASolidEntryPaintsBothTools() {
-    add(10, 20, true, 1);
-    add(10, 20, false, 0);
-    QVERIFY(layerHas(15, 1, step(45)));
-
-    clickLine(1);
-    click("Modifica");
-
     WorkingState expected = loadedByTheCore();
     aggiungi(expected,
              operazioneScelta(expected,
-                              {.comboestrusore = 1, .checkGradiente = true, .da = 10, .A = 20}));
-    const SceltaOperazione solid{.combocolore = 0, .da = 10, .A = 20};
-    aggiungi(expected, operazioneScelta(expected, solid));
-    modifica(expected, 1, operazioneScelta(expected, solid));
+                              {.comboestrusore = 0, .checkGradiente = true, .range = {10, 30}}));
     QVERIFY(coloursOf(state().toolpath) == coloursOf(expected.toolpath));
-    QVERIFY(layerHas(15, 1, base_giallo));
+    QVERIFY(layerHas(40, 0, base_rosso));
+}
+
+// Modifica of an entry left as it was changes no colour: the list is the
+// same, and so is what it prints.
+void OperationListTest::modifyOfAnUnchangedEntryKeepsItsColours() {
+    add(0, 4, true, 0);
+    add(10, 20, true, 1);
+    add(10, 20, false, 0);
+    const std::vector<coloreMYC> added = coloursOf(state().toolpath);
+    for (int layer = 0; layer <= 4; ++layer)
+        QVERIFY2(layerHas(layer, 0, step(20 * layer)), qPrintable(QString::number(layer)));
+
+    for (int line : {0, 2}) {
+        clickLine(line);
+        click("Modifica");
+    }
+
+    QVERIFY(coloursOf(state().toolpath) == added);
+    QVERIFY(layerHas(15, 1, step(45)));
+    QCOMPARE(lines(), (QStringList{"Operazione 1", "Operazione 2", "Operazione 3"}));
+    verifyButtons(false, true);
+}
+
+// Rimuovi takes away the entry the line stands for, whatever the boxes hold.
+void OperationListTest::removeIgnoresTheBoxes() {
+    add(5, 20, true, 0);
+    clickLine(0);
+    auto* edit = control<QLineEdit>("Edit2");
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("x"));
+
+    click("rimuovi");
+
+    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
+    QVERIFY(state().operazioni.empty());
+    QVERIFY(allAtStartColours());
+}
+
+// Each line's tooltip says the range as given and the layers it paints.
+void OperationListTest::linesTellTheirRangesInTheirTooltips() {
+    add(5, 20, true, 0);
+    QCOMPARE(control<QListWidget>("list_operazioni")->item(0)->toolTip(),
+             QStringLiteral("5-20: layers 5-20"));
 }
 
 void OperationListTest::clearPutsEveryStartColourBack() {
@@ -282,8 +296,7 @@ void OperationListTest::clearPutsEveryStartColourBack() {
 }
 
 // A range a box marks as refused is refused by the actions too, with the
-// box's own message: the preview still shows the old range. Rimuovi resets
-// whatever range the boxes hold, but needs numbers.
+// box's own message: the preview still shows the old range.
 void OperationListTest::actionsWithARefusedRangeChangeNothing_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("box");
@@ -296,9 +309,6 @@ void OperationListTest::actionsWithARefusedRangeChangeNothing_data() {
                                        << "Edit2"
                                        << "x" << notANumber;
     QTest::newRow("modify, not a number") << "Modifica"
-                                          << "Edit2"
-                                          << "x" << notANumber;
-    QTest::newRow("remove, not a number") << "rimuovi"
                                           << "Edit2"
                                           << "x" << notANumber;
     QTest::newRow("add, negative end") << "Aggiungi"
@@ -416,9 +426,9 @@ void OperationListTest::savedGradientIsWhatTheCoreWrites() {
     WorkingState expected = loadedByTheCore();
     aggiungi(expected,
              operazioneScelta(expected,
-                              {.comboestrusore = 1, .checkGradiente = true, .da = 5, .A = 20}));
+                              {.comboestrusore = 1, .checkGradiente = true, .range = {5, 20}}));
     std::ostringstream written;
-    scrivi_gcode(expected.toolpath, written);
+    scrivi_gcode(expected.toolpath, expected.mixes, written);
     QCOMPARE(readAll(dialogs->saveAnswer), QByteArray::fromStdString(written.str()));
     QVERIFY(layerHas(12, 1, step(44)));  // the gradient did reach the file's tool 1
 }
@@ -510,6 +520,83 @@ void OperationListTest::savedListIsWhatTheBatchToolSaves() {
     QVERIFY2(status == 0, err.str().c_str());
     QCOMPARE(readAll(QString::fromStdString(cliJson)), readAll(dialogs->saveListAnswer));
     QCOMPARE(readAll(QString::fromStdString(cliCopy)), copy);
+}
+
+// After any changes of the list, the window's copy is the one the batch tool
+// writes from the window's own recipe: the list is what prints.
+void OperationListTest::copyAfterChangesIsTheBatchToolsFromTheSavedList() {
+    addThree();
+    clickLine(1);
+    setRange(15, 30);
+    click("Modifica");
+    clickLine(0);
+    click("rimuovi");
+    add(25, 50, true, 1);
+    clickLine(2);
+    setGradient(false);
+    click("Modifica");
+    const QByteArray copy = savedGcode(QStringLiteral("window.gcode"));
+    dialogs->saveListAnswer = folder.filePath(QStringLiteral("window.json"));
+    control<QListWidget>("list_operazioni")->actions().at(0)->trigger();
+
+    const std::string cliCopy = folder.filePath(QStringLiteral("cli.gcode")).toStdString();
+    std::ostringstream out, err;
+    const int status = runCli({fixturePath(QStringLiteral("dual.gcode")).toStdString(), "--recipe",
+                               dialogs->saveListAnswer.toStdString(), "-o", cliCopy},
+                              out, err);
+    QVERIFY2(status == 0, err.str().c_str());
+    QCOMPARE(readAll(QString::fromStdString(cliCopy)), copy);
+}
+
+// A recipe's ranges come back as they were given, millimetres and all, after
+// a Modifica that leaves the range alone.
+void OperationListTest::recipeRangesSurviveTheWindow() {
+    const QByteArray recipe = R"({
+  "version": 1,
+  "operations": [
+    {
+      "type": "solid",
+      "tool": "T0",
+      "range": "3mm-5mm",
+      "mix": {
+        "M": 0.0,
+        "Y": 0.0,
+        "C": 100.0
+      }
+    },
+    {
+      "type": "gradient",
+      "tool": "T1",
+      "range": "10-500",
+      "from": {
+        "M": 100.0,
+        "Y": 0.0,
+        "C": 0.0
+      },
+      "to": {
+        "M": 0.0,
+        "Y": 50.0,
+        "C": 50.0
+      }
+    }
+  ]
+}
+)";
+    dialogs->openListAnswer = folder.filePath(QStringLiteral("given.json"));
+    {
+        QFile file(dialogs->openListAnswer);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(recipe);
+    }
+    control<QListWidget>("list_operazioni")->actions().at(1)->trigger();
+    QCOMPARE(dialogs->errors.size(), 1);  // the second range is cut to the file
+    QVERIFY(control<QListWidget>("list_operazioni")->item(0)->toolTip().startsWith("3mm-5mm: layers "));
+    clickLine(0);
+    click("Modifica");
+
+    dialogs->saveListAnswer = folder.filePath(QStringLiteral("saved.json"));
+    control<QListWidget>("list_operazioni")->actions().at(0)->trigger();
+    QCOMPARE(readAll(dialogs->saveListAnswer), recipe);
 }
 
 void OperationListTest::listFailingToLoadChangesNothing_data() {
