@@ -24,19 +24,20 @@ std::string heightText(float millimetres) {
 
 std::vector<LayerRange> layersAtHeights(const HeightRange& heights, const Toolpath& toolpath) {
     std::vector<LayerRange> runs;
-    bool inRun = false;
+    std::optional<float> runHeight;  // of the run's latest layer; none outside a run
     const std::vector<std::optional<float>>& layerHeights = toolpath.layerHeights;
     for (std::size_t layer = 0; layer < layerHeights.size(); ++layer) {
         const std::optional<float>& height = layerHeights[layer];
         if (!height) continue;
         if (*height < heights.from || *height > heights.to) {
-            inRun = false;
+            runHeight.reset();
             continue;
         }
         const auto number = static_cast<std::int32_t>(layer);
-        if (!inRun) runs.push_back({number, number});
+        // Going down, the print has started on its next object.
+        if (!runHeight || *height < *runHeight) runs.push_back({number, number});
         runs.back().A = number;
-        inRun = true;
+        runHeight = height;
     }
     return runs;
 }

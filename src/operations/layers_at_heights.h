@@ -27,7 +27,8 @@ std::string heightText(float millimetres);
 // The layers whose heights lie within `heights`, as runs of consecutive
 // layers in order; a layer that prints nothing neither joins nor breaks a
 // run. A print of one object after another goes up more than once, and a
-// range of heights then picks a run in each object.
+// range of heights then picks a run in each object: a run ends where the
+// heights leave the range or go down.
 std::vector<LayerRange> layersAtHeights(const HeightRange& heights, const Toolpath& toolpath);
 
 // The layers a range picks on the file: a range in layers as it is, one in
