@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "preview/sensitivity.h"
+
 namespace velmira {
 namespace {
 
@@ -67,7 +69,7 @@ class SegmentColour {
 
 std::vector<std::uint32_t> visibleSegments(std::span<const Punto> punti, float sensitivity) {
     // Only the horizontal length counts: a move straight up is never hidden.
-    const double limit = static_cast<double>(sensitivity) * 0.01;
+    const double limit = hidingLength(sensitivity);
     std::vector<std::uint32_t> ends;
     for (std::size_t i = 1; i < punti.size(); ++i) {
         if (punti[i].start) continue;

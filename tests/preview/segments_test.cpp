@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{0, {0, 0, 1}, false},          // sensitivity 0 draws nothing
                     FilterCase{0.001f, {0, 0, 1}, true},      // a vertical move has length 0
                     FilterCase{12.5f, {0.124f, 0, 0}, true},  // fractions of the bar count
-                    FilterCase{1000, {9.99f, 0, 0}, true}, FilterCase{1000, {10, 0, 0}, false}));
+                    FilterCase{999, {9.98f, 0, 0}, true}, FilterCase{999, {10, 0, 0}, false},
+                    // The maximum hides nothing, however long: a wall across a large bed.
+                    FilterCase{1000, {10, 0, 0}, true}, FilterCase{1000, {60, 45, 0}, true}));
 
 struct ColourCase {
     std::string name;
