@@ -1,5 +1,6 @@
 #include "preview/segments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -66,6 +67,11 @@ class SegmentColour {
 };
 
 }  // namespace
+
+bool hasSegment(std::span<const Punto> punti) {
+    return punti.size() > 1 &&
+           std::any_of(punti.begin() + 1, punti.end(), [](const Punto& p) { return !p.start; });
+}
 
 std::vector<std::uint32_t> visibleSegments(std::span<const Punto> punti, float sensitivity) {
     // Only the horizontal length counts: a move straight up is never hidden.

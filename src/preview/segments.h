@@ -34,6 +34,10 @@ struct Segment {
     friend bool operator==(const Segment&, const Segment&) = default;
 };
 
+// Whether any segment runs between the points. Without one the file prints
+// no wall and no skin, and has nothing to colour.
+bool hasSegment(std::span<const Punto> punti);
+
 // The segments of one frame in drawing order. A segment runs from point i - 1
 // to point i unless point i starts a new path, takes the colour of the point
 // it starts from (or the preview's, inside the range), and is hidden when its

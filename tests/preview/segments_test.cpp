@@ -40,6 +40,18 @@ TEST(SegmentiAnteprima, ATravelLeavesAGapAndTheFirstPointEndsNoSegment) {
     EXPECT_EQ(segments[1].end, punti[3].Coordinate);
 }
 
+// A file of travels only, as an empty file closed by its last position, has
+// nothing to colour; the first point ends no segment even if not a start.
+TEST(HasSegment, NeedsAPointReachedByAPrintingMove) {
+    const Punto travel = point(0, 0, 0, 0, 0, true);
+    const Punto printed = point(0.5f, 0, 0);
+    EXPECT_FALSE(hasSegment({}));
+    EXPECT_FALSE(hasSegment(std::vector<Punto>{printed}));
+    EXPECT_FALSE(hasSegment(std::vector<Punto>{printed, travel, travel}));
+    EXPECT_TRUE(hasSegment(std::vector<Punto>{travel, printed}));
+    EXPECT_TRUE(hasSegment(std::vector<Punto>{travel, travel, printed, travel}));
+}
+
 TEST(SegmentiAnteprima, SegmentTakesLayerToolAndMixOfItsStartPoint) {
     PreviewInputs inputs;
     inputs.colore_uno = kFirst;
