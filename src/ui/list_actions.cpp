@@ -115,18 +115,23 @@ void TForm1::loadList() {
         std::vector<std::string> warnings;
         const Lista_operazioni records = OperationRecorder().recordRecipe(
             readRecipe(file), stato.toolpath, file.string(), warnings);
-        {
-            const BusyLabel busy = view->busy(kPleaseWait);
-            velmira::replaceList(stato, records);
-            operationList->clearLines();
-            for (std::size_t line = 0; line < records.size(); ++line) operationList->appendLine();
-            endListAction();
-        }
-        if (warnings.empty()) return;
-        QStringList lines;
-        for (const std::string& warning : warnings) lines << QString::fromLocal8Bit(warning);
-        dialogs->showError(this, lines.join(QLatin1Char('\n')));
+        replaceList(records, warnings);
     });
+}
+
+void TForm1::replaceList(const Lista_operazioni& records,
+                         const std::vector<std::string>& warnings) {
+    {
+        const BusyLabel busy = view->busy(kPleaseWait);
+        velmira::replaceList(stato, records);
+        operationList->clearLines();
+        for (std::size_t line = 0; line < records.size(); ++line) operationList->appendLine();
+        endListAction();
+    }
+    if (warnings.empty()) return;
+    QStringList lines;
+    for (const std::string& warning : warnings) lines << QString::fromLocal8Bit(warning);
+    dialogs->showError(this, lines.join(QLatin1Char('\n')));
 }
 
 // Throws before anything changes when a box holds a text it marks as

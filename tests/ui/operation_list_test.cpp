@@ -79,7 +79,12 @@ class OperationListTest : public WindowTest {
     void listFailingToLoadChangesNothing_data();
     void listFailingToLoadChangesNothing();
     void listActionsHaveShortcuts();
+    void addNamesTheBoxThatLacksANumber_data();
+    void addNamesTheBoxThatLacksANumber();
     void anotherFileStartsWithNothingToSave();
+    void anotherFileTakesTheListAsALoadedListWhenAsked();
+    void anotherFileThatCannotTakeTheListChangesNothing_data();
+    void anotherFileThatCannotTakeTheListChangesNothing();
 
   private:
     const WorkingState& state() const { return window->workingState(); }
@@ -659,15 +664,130 @@ void OperationListTest::listActionsHaveShortcuts() {
     QCOMPARE(lines(), QStringList{"Operazione 1"});
 }
 
+// One box holds a number the bars do not show yet, the other no number: the
+// message of each names the other box, and Aggiungi gives the first box's.
+void OperationListTest::addNamesTheBoxThatLacksANumber_data() {
+    QTest::addColumn<QString>("bad");
+    QTest::addColumn<QString>("good");
+    QTest::addColumn<QString>("goodSays");
+    QTest::addColumn<QString>("addSays");
+
+    QTest::newRow("end without a number") << "Edit3"
+                                          << "Edit2"
+                                          << R"(Manca un numero valido nel campo "A:")"
+                                          << R"(Manca un numero valido nel campo "A:")";
+    QTest::newRow("start without a number") << "Edit2"
+                                            << "Edit3"
+                                            << R"(Manca un numero valido nel campo "Da:")"
+                                            << "'x' is not a valid integer value";
+}
+
+void OperationListTest::addNamesTheBoxThatLacksANumber() {
+    QFETCH(QString, bad);
+    QFETCH(QString, good);
+    QFETCH(QString, goodSays);
+    QFETCH(QString, addSays);
+    setRange(5, 20);
+    for (const auto& [box, text] :
+         {std::pair{bad, QStringLiteral("x")}, {good, QStringLiteral("10")}}) {
+        auto* edit = control<QLineEdit>(qPrintable(box));
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    QCOMPARE(control<QLineEdit>(qPrintable(good))->toolTip(), goodSays);
+
+    click("Aggiungi");
+
+    QCOMPARE(dialogs->errors, QStringList{addSays});
+    QVERIFY(state().operazioni.empty());
+}
+
 // The list of the file before is gone, and with it what the list's menu and
 // "Salva Gcode" could save.
 void OperationListTest::anotherFileStartsWithNothingToSave() {
     add(5, 20, true, 0);
     loadFixture("dual.gcode");
+    QCOMPARE(dialogs->keepQuestions, 1);
     QVERIFY(lines().isEmpty());
     QVERIFY(!control<QListWidget>("list_operazioni")->actions()[0]->isEnabled());
     QVERIFY(!control<QPushButton>("Salva")->isEnabled());
     QVERIFY(!control<QPushButton>("svuota")->isEnabled());
+}
+
+// Kept for a re-sliced file, the list is what "Carica lista..." makes of it
+// as a recipe on that file: ranges past its last layer cut or skipped, with
+// the same warnings, and the same colours.
+void OperationListTest::anotherFileTakesTheListAsALoadedListWhenAsked() {
+    add(5, 40, true, 1);
+    add(25, 59, false, 0);
+    add(2, 10, false, 1);
+    const QString recipe = folder.filePath(QStringLiteral("kept.json"));
+    dialogs->saveListAnswer = recipe;
+    control<QListWidget>("list_operazioni")->actions().at(0)->trigger();
+
+    dialogs->keepAnswer = KeepList::yes;
+    dialogs->openAnswer = fixturePath(QStringLiteral("prusa_dual.gcode"));  // layers 0 to 19
+    window->loadClick();
+
+    QCOMPARE(dialogs->keepQuestions, 1);
+    QCOMPARE(control<QLineEdit>("Edit3")->text(), QStringLiteral("19"));
+    QCOMPARE(lines(), (QStringList{"Operazione 1", "Operazione 2"}));
+    verifyButtons(false, true);
+    QCOMPARE(dialogs->errors.size(), 1);
+    const QString warned = dialogs->errors[0];
+    QVERIFY2(warned.contains(QStringLiteral("operation 1: the layers 5-40 are cut to 5-19")) &&
+                 warned.contains(QStringLiteral("operation 2: skipped")),
+             qPrintable(warned));
+    const Lista_operazioni kept = state().operazioni;
+    const std::vector<coloreMYC> keptColours = coloursOf(state().toolpath);
+
+    // "No" starts empty; the recipe then gives what "Sì" gave.
+    dialogs->errors.clear();
+    dialogs->keepAnswer = KeepList::no;
+    window->loadClick();
+    QVERIFY(lines().isEmpty());
+    QVERIFY(allAtStartColours());
+    dialogs->openListAnswer = recipe;
+    control<QListWidget>("list_operazioni")->actions().at(1)->trigger();
+
+    QCOMPARE(dialogs->errors, QStringList{QString(warned).replace(
+                                  QStringLiteral("Lista Operazioni:"), recipe + ':')});
+    QVERIFY(state().operazioni == kept);
+    QVERIFY(coloursOf(state().toolpath) == keptColours);
+}
+
+// Annulla, or a list that does not fit the new file, leaves the file
+// before, its list and its colours as they were.
+void OperationListTest::anotherFileThatCannotTakeTheListChangesNothing_data() {
+    QTest::addColumn<KeepList>("answer");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("cancelled") << KeepList::cancel << QString();
+    QTest::newRow("T1 for a file of T0 only")
+        << KeepList::yes
+        << "Lista Operazioni: operation 1: the G-code file has no T1 line, so it prints with "
+           "T0 only";
+}
+
+void OperationListTest::anotherFileThatCannotTakeTheListChangesNothing() {
+    QFETCH(KeepList, answer);
+    QFETCH(QString, says);
+    add(5, 40, true, 1);
+    const Lista_operazioni entries = state().operazioni;
+    const std::vector<coloreMYC> colours = coloursOf(state().toolpath);
+    const std::size_t lines = state().toolpath.righe_gcode.size();
+
+    dialogs->keepAnswer = answer;
+    dialogs->openAnswer = fixturePath(QStringLiteral("prusa_block.gcode"));
+    window->loadClick();
+
+    QCOMPARE(dialogs->keepQuestions, 1);
+    QCOMPARE(dialogs->errors, says.isEmpty() ? QStringList() : QStringList{says});
+    QCOMPARE(state().toolpath.righe_gcode.size(), lines);
+    QVERIFY(state().operazioni == entries);
+    QVERIFY(coloursOf(state().toolpath) == colours);
+    QCOMPARE(this->lines(), QStringList{"Operazione 1"});
+    QCOMPARE(control<FloatSlider>("bar_A")->maximum(), 59.0);
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<OperationListTest>(argc, argv); }
