@@ -150,7 +150,8 @@ std::optional<MoveLine> readMove(std::string_view line) {
     const bool arc = verb->arc != Turn::none;
     for (p = skipBlanks(p, end); p != end && *p != ';'; p = skipBlanks(p, end)) {
         std::optional<float>* coordinate = nullptr;
-        switch (*p++) {
+        const char letter = *p++;
+        switch (letter) {
             case 'X':
                 coordinate = &move.X;
                 break;
@@ -164,7 +165,7 @@ std::optional<MoveLine> readMove(std::string_view line) {
                 move.extrudes = true;
                 break;
             default:
-                if (arc) coordinate = arcWord(move, p[-1]);
+                if (arc) coordinate = arcWord(move, letter);
                 break;
         }
         // A bare letter leaves its coordinate unchanged.

@@ -183,8 +183,8 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
 
 Toolpath leggi_gcode(GcodeText righe, const std::string& fileName, std::size_t parts) {
     refuseBinary(righe, fileName);
-    // Every point but the closing one comes from a line of its own, but that
-    // an arc gives one for each of its chords.
+    // A line gives one point at most, an arc one for each of its chords, and
+    // a closing point ends the toolpath.
     const std::size_t linePoints = righe.size() + 1;
     if (linePoints > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         throw GcodeError(fileName + ": too many lines for one toolpath");
