@@ -75,7 +75,7 @@ void refuseUnknownLayers(bool layerStarted, std::optional<SlicerDialect> named,
     for (; i < righe.size(); ++i) {
         // Every line converted once already.
         const std::optional<MoveLine> move = readMove(righe[i]);
-        if (move && move->extrudes && (move->X || move->Y)) break;
+        if (move && move->extrudes && movesAcross(*move)) break;
     }
     if (i == righe.size()) return;
     throw GcodeError(fileName + ":" + std::to_string(i + 1) +
@@ -183,19 +183,20 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
 
 Toolpath leggi_gcode(GcodeText righe, const std::string& fileName, std::size_t parts) {
     refuseBinary(righe, fileName);
-    // Every point but the closing one comes from a line of its own.
-    const std::size_t pointBound = righe.size() + 1;
-    if (pointBound > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    // A line gives one point at most, an arc one for each of its chords, and
+    // a closing point ends the toolpath.
+    const std::size_t linePoints = righe.size() + 1;
+    if (linePoints > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         throw GcodeError(fileName + ": too many lines for one toolpath");
     }
     const std::optional<SlicerDialect> named = headerDialect(righe);
     Toolpath toolpath;
     toolpath.dialect = named.value_or(SlicerDialect::cura);
     toolpath.num_estrusori = 1;
-    // Reserving a bound of the point count up front spares the copy peak of
-    // regrowth; pages that no point reaches are never touched, so a loose
-    // bound costs address space only.
-    toolpath.punti.reserve(pointBound);
+    // Reserving the point count of a file without arcs up front spares the
+    // copy peak of regrowth; pages that no point reaches are never touched,
+    // so a loose bound costs address space only.
+    toolpath.punti.reserve(linePoints);
 
     const LineParts lines{righe.size(), parts};
     std::vector<PartRead> read = readInParts(righe, lines, toolpath);

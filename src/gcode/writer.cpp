@@ -96,9 +96,10 @@ class MixingCopy {
 
     void afterMove(std::string_view line) {
         // Only a height gets a block; most moves carry none, and are not read.
+        // An arc's height (a helix, a spiral lift) gets none either.
         if (line.find('Z') == std::string_view::npos) return;
         const std::optional<MoveLine> move = readMove(line);
-        if (!move || !move->Z) return;
+        if (!move || !move->Z || move->arc != Turn::none) return;
         if (isTravel(dialect_, *move)) {
             travelHeight_ = *move->Z;
             mixBlock(currentMix());

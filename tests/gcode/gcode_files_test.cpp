@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,9 +146,77 @@ INSTANTIATE_TEST_SUITE_P(
                     FixtureCase{"prusa_block.gcode", 2184, 19, 1, ";LAYER", 800},
                     FixtureCase{"prusa_spiral.gcode", 2935, 39, 1},
                     FixtureCase{"prusa_dual.gcode", 2213, 19, 2, ";LAYER", 800},
+                    FixtureCase{"prusa_arcs.gcode", 3175, 39, 1},
                     FixtureCase{"simplify3d.gcode", 702, 14, 1, "; layer ", 200},
                     FixtureCase{"ideamaker.gcode", 701, 14, 2, ";LAYER", 200}),
     [](const auto& info) { return info.param.file.substr(0, info.param.file.find('.')); });
+
+// In millimetres, as in the view.
+double distance(const TPoint3D& a, const TPoint3D& b) {
+    return std::hypot(a.X - b.X, a.Y - b.Y) * 20;
+}
+
+double distanceToSegment(const TPoint3D& p, const TPoint3D& a, const TPoint3D& b) {
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double length = dx * dx + dy * dy;
+    const double t =
+        length == 0 ? 0 : std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length, 0.0, 1.0);
+    return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy)) * 20;
+}
+
+// What a layer's points draw: each point, and the segment that leads into it
+// unless a travel reached it.
+struct LayerDrawing {
+    std::vector<std::pair<TPoint3D, TPoint3D>> pieces;
+    double length = 0;  // mm
+};
+
+LayerDrawing drawingOf(const Toolpath& toolpath, std::int32_t layer) {
+    LayerDrawing drawing;
+    // The last layer's span ends with the closing point, past the print.
+    const std::int32_t end = toolpath.inizio_layer[layer + 1] - (layer == toolpath.lastLayer);
+    for (std::int32_t i = toolpath.inizio_layer[layer]; i < end; ++i) {
+        const Punto& p = toolpath.punti[i];
+        const bool segment = !p.start && i > 0;
+        const TPoint3D& from = segment ? toolpath.punti[i - 1].Coordinate : p.Coordinate;
+        drawing.pieces.emplace_back(from, p.Coordinate);
+        if (segment) drawing.length += distance(from, p.Coordinate);
+    }
+    return drawing;
+}
+
+// The cylinder's file with the slicer's moves fitted into arcs draws what the
+// file of those moves draws, at the same heights: every point of it on their
+// path (arcs bulge out of the moves' chords by 0.03 mm at most, and follow
+// them within 0.05 mm), and as much of each layer's walls and skins.
+TEST(ArcFileTest, DrawsTheArcsWhereTheSlicersMovesRan) {
+    const Toolpath arcs = carica_gcode(kFixtures / "prusa_arcs.gcode");
+    const Toolpath moves = carica_gcode(kFixtures / "prusa_vase.gcode");
+    ASSERT_EQ(arcs.lastLayer, moves.lastLayer);
+    EXPECT_EQ(arcs.layerHeights, moves.layerHeights);
+    for (std::int32_t layer = 0; layer <= arcs.lastLayer; ++layer) {
+        const LayerDrawing drawn = drawingOf(moves, layer);
+        const LayerDrawing arcsDrawn = drawingOf(arcs, layer);
+        EXPECT_NEAR(arcsDrawn.length, drawn.length, drawn.length * 0.01) << "layer " << layer;
+        double farthest = 0;
+        for (const auto& [from, to] : arcsDrawn.pieces) {
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const auto& [a, b] : drawn.pieces) {
+                nearest = std::min(nearest, distanceToSegment(to, a, b));
+            }
+            farthest = std::max(farthest, nearest);
+            ASSERT_EQ(to.Z, drawn.pieces.front().second.Z) << "layer " << layer;
+        }
+        EXPECT_LT(farthest, 0.08) << "layer " << layer;
+    }
+    // The end code lifts the nozzle 0.2 and 10 mm in a relative section, then
+    // presents the print at X0 Y200; the view's origin is the first travel of
+    // the first layer, to 86.534, 87.147.
+    const TPoint3D& end = arcs.punti.back().Coordinate;
+    EXPECT_NEAR(end.X * 20 + 86.534, 0, 1e-4);
+    EXPECT_NEAR(end.Y * 20 + 87.147, 200, 1e-4);
+    EXPECT_NEAR(end.Z * 20, *arcs.layerHeights.back() + 10.2, 1e-4);
+}
 
 TEST(LoadFileTest, NamesTheFileAndTheReason) {
     ScratchFolder folder;

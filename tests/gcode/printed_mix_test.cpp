@@ -158,6 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                                solid(s, 1, {20, 60, 20}, 10, 12);
                            },
                            SlicerDialect::prusaSlicer},
+            // Walls fitted into arcs print in their layer's mix too.
+            PrintedMixCase{"PrusaSlicerArcs", "prusa_arcs.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 5, 10);
+                               gradient(s, 0, {100, 0, 0}, {0, 30, 70}, 15, 35);
+                           },
+                           SlicerDialect::prusaSlicer},
             PrintedMixCase{"Simplify3D", "simplify3d.gcode",
                            [](WorkingState& s) {
                                solid(s, 0, {0, 0, 100}, 0, 4);

@@ -203,6 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
             ";LAYER_COUNT:80\nG0 Z0.3\nG1 Z0.4\n",
             {";LAYER_COUNT:80", "G0 Z0.3", "mix 1.0 0.0 0.0", "G1 Z0.4", "mix 0.98 0.01 0.01"}},
         CopyCase{"LineBytesKept", "G1 X1 ;\xe8\x01\r\r\n\n", {"G1 X1 ;\xe8\x01\r", ""}},
+        // Arcs are copied as they are and their heights get no block; a
+        // height in a relative section is taken as written.
+        CopyCase{"ArcsAndRelativeSections",
+                 ";LAYER:0\nG2 X5 Y5 I1 J1 Z0.7 E1\nG3 I-1 Z0.9 E2\nG91\nG1 Z1\nG90\n",
+                 {";LAYER:0", "mix 0.6 0.3 0.1", "G2 X5 Y5 I1 J1 Z0.7 E1", "G3 I-1 Z0.9 E2", "G91",
+                  "G1 Z1", "mix 0.59 0.29 0.12", "G90"}},
         // Layer changes are counted; the G1 to the new height travels, so it
         // keeps the layer's mix. Other slicers' lines are plain comments.
         CopyCase{"PrusaSlicerLayerChanges",

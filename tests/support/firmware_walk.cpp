@@ -108,9 +108,13 @@ std::vector<PrintedMove> printedMoves(std::string_view copy, SlicerDialect diale
             active = coloreMYC{staged[0], staged[1], staged[2]};
         } else if (words[0] == "M567" && word(words, 'P') == "0") {
             active = ratiosOf(word(words, 'E').value_or(""));
-        } else if (words[0] == "G0" || words[0] == "G1") {
+        } else if (words[0] == "G0" || words[0] == "G1" || words[0] == "G2" || words[0] == "G3") {
             if (const auto height = word(words, 'Z')) z = numberOf<float>(*height).value_or(z);
-            if (words[0] == "G1" && (word(words, 'X') || word(words, 'Y')) && word(words, 'E'))
+            // An arc with a centre and no end runs a whole circle.
+            const bool arc = words[0] == "G2" || words[0] == "G3";
+            const bool across = word(words, 'X') || word(words, 'Y') ||
+                                (arc && (word(words, 'I') || word(words, 'J')));
+            if (words[0] != "G0" && across && word(words, 'E'))
                 moves.push_back({number, layer, tool, active, z});
         }
     }

@@ -22,8 +22,9 @@ struct PrintedMove {
 
 // Walks a written copy the way the printer does. Marlin: "M163 S0..S2
 // P<weight>" stage the weights and "M164 S0" makes them the active mix.
-// RepRapFirmware: "M567 P0 E<a>:<b>:<c>" sets the active mix. Every G1 with
-// X or Y and an E word is a printing move. Layers are numbered as the slicer
+// RepRapFirmware: "M567 P0 E<a>:<b>:<c>" sets the active mix. Every G1, G2
+// or G3 with X or Y and an E word is a printing move, and so is an arc with
+// I or J and an E word. Layers are numbered as the slicer
 // of `dialect` means them: Cura's and ideaMaker's ";LAYER:n" is layer n,
 // PrusaSlicer's ";LAYER_CHANGE" the next of a count from 0, Simplify3D's
 // "; layer N, Z = z" layer N - 1.
