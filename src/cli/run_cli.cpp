@@ -60,9 +60,12 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const GcodeError& error) {
         err << "velmira-cli: " << error.what() << '\n';
         return kExitFileFailed;
-
     } catch (const std::bad_alloc&) {
         err << "velmira-cli: not enough memory\n";
+        return kExitFileFailed;
+    } catch (const std::exception& error) {
+        // Whatever a library throws still ends as a message, never as an abort.
+        err << "velmira-cli: " << error.what() << '\n';
         return kExitFileFailed;
     }
 }
