@@ -50,6 +50,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const CliPlan plan = parseArguments(args);
         if (plan.help) {
             out << kUsage;
+        } else if (plan.version) {
+            // As the window prints its own.
+            out << "velmira-cli " << VELMIRA_VERSION << '\n';
         } else {
             runPlan(plan, out, err);
         }
