@@ -158,11 +158,12 @@ Json parsed(std::string_view text, const std::string& fileName) {
     try {
         return Json::parse(text, refuseDeepNesting);
     } catch (const Json::parse_error& error) {
-        // Its message starts with the library's own error number, which says nothing to a user.
+        // Its message starts with the library's own error number, which says
+        // nothing to a user, and quotes the bytes it last read as they are.
         const std::string_view what = error.what();
         const std::size_t tag = what.find("] ");
         throw RecipeError(fileName + ": not a JSON file: " +
-                          std::string(tag == std::string_view::npos ? what : what.substr(tag + 2)));
+                          printable(tag == std::string_view::npos ? what : what.substr(tag + 2)));
     } catch (const Json::out_of_range&) {
         // A number beyond a double, in a text that is JSON otherwise, so the
         // operation it stands in can be named.
