@@ -50,6 +50,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const CliPlan plan = parseArguments(args);
         if (plan.help) {
             out << kUsage;
+        } else if (plan.version) {
+            // As the window prints its own.
+            out << "velmira-cli " << VELMIRA_VERSION << '\n';
         } else {
             runPlan(plan, out, err);
         }
@@ -60,9 +63,12 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const GcodeError& error) {
         err << "velmira-cli: " << error.what() << '\n';
         return kExitFileFailed;
-
     } catch (const std::bad_alloc&) {
         err << "velmira-cli: not enough memory\n";
+        return kExitFileFailed;
+    } catch (const std::exception& error) {
+        // Whatever a library throws still ends as a message, never as an abort.
+        err << "velmira-cli: " << error.what() << '\n';
         return kExitFileFailed;
     }
 }

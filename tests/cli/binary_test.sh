@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Runs the built velmira-cli as a shell or a slicer would: BINARY FIXTURES.
+# Runs the built velmira-cli as a shell or a slicer would:
+# BINARY FIXTURES MANUAL_PAGE README VERSION.
 set -euo pipefail
 cli=$1
 fixtures=$2
+manual=$3
+readme=$4
+version=$5
 
 fail() {
     echo "FAILED: $*" >&2
@@ -21,6 +25,23 @@ trap 'rm -rf "$scratch"' EXIT
 run --help
 [ "$status" -eq 0 ] || fail "--help: status $status"
 grep -q '^Usage: velmira-cli INPUT' "$scratch/out" || fail "--help: no usage on stdout"
+
+# The help, the manual page and the README's section on the batch tool name
+# the same options, so none of them falls behind the others.
+long_options() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
+help_options=$(long_options <"$scratch/out")
+manual_options=$(sed 's/\\-/-/g' "$manual" | long_options)
+readme_options=$(sed -n '/^## Batch tool/,/^### Recipes/p' "$readme" | long_options)
+[ "$help_options" = "$manual_options" ] \
+    || fail "--help and the manual page name other options:" $'\n'"$help_options"$'\n---\n'"$manual_options"
+[ "$help_options" = "$readme_options" ] \
+    || fail "--help and the README name other options:" $'\n'"$help_options"$'\n---\n'"$readme_options"
+
+run --version
+[ "$status" -eq 0 ] && [ "$(cat "$scratch/out")" = "velmira-cli $version" ] \
+    || fail "--version: status $status, printed $(cat "$scratch/out")"
+grep -q "^\.TH VELMIRA-CLI 1 .*\"Velmira $version\"" "$manual" \
+    || fail "the manual page is not of version $version"
 
 run "$fixtures/dual.gcode" --info
 [ "$status" -eq 0 ] || fail "--info: status $status"

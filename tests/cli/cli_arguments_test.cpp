@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -60,11 +61,14 @@ TEST(CliArguments, WritesMarlinUnlessTheFirmwareIsNamed) {
               Firmware::marlin);
 }
 
-TEST(CliArguments, HelpWinsOverEverythingAfterIt) {
-    const CliResult result = runCliWith({"part.gcode", "--help", "--bogus"});
-    EXPECT_EQ(result.status, kExitDone);
-    EXPECT_TRUE(result.out.starts_with("Usage: velmira-cli INPUT")) << result.out;
-    EXPECT_EQ(result.err, "");
+TEST(CliArguments, HelpAndVersionWinOverEverythingAfterThem) {
+    for (const auto& [option, printed] : {std::pair{"--help", "Usage: velmira-cli INPUT"},
+                                          std::pair{"--version", "velmira-cli "}}) {
+        const CliResult result = runCliWith({"part.gcode", option, "--bogus"});
+        EXPECT_EQ(result.status, kExitDone) << option;
+        EXPECT_TRUE(result.out.starts_with(printed)) << result.out;
+        EXPECT_EQ(result.err, "") << option;
+    }
 }
 
 struct MixCase {

@@ -72,5 +72,13 @@ warnings=$(zcat "$man_page" | LC_ALL=C.UTF-8 groff -t -man -ww -z -Tutf8 2>&1) \
 zcat "$man_page" | grep -q '^\.SH EXIT STATUS' || fail "manual page lacks the exit statuses"
 
 [ -f "$usr/share/doc/velmira/README.md" ] || fail "no README in /usr/share/doc/velmira"
+grep -q '^class VelmiraRecolour(Script):' "$usr/share/velmira/cura/VelmiraRecolour.py" \
+    || fail "no Cura script in /usr/share/velmira/cura"
 
-echo "$(basename "$deb") installs the programs, entry, icon, manual page and README"
+# The description names every slicer the programs read.
+description=$(dpkg-deb -f "$deb" Description)
+for slicer in Cura PrusaSlicer SuperSlicer OrcaSlicer Simplify3D ideaMaker; do
+    grep -qw "$slicer" <<<"$description" || fail "the description leaves out $slicer"
+done
+
+echo "$(basename "$deb") installs the programs, entry, icon, manual page, Cura script and README"

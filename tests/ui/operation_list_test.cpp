@@ -614,6 +614,11 @@ void OperationListTest::listFailingToLoadChangesNothing_data() {
                                                  R"({"type": "solid", "tool": "T0", "range": "9-1",
                           "mix": {"M": 0, "Y": 0, "C": 100}}]})")
                                    << ": operation 2: the layer range 9-1 ends before it starts";
+    QTest::newRow("number too large")
+        << QByteArray(R"({"version": 1, "operations": [)" + good + "," +
+                      R"({"type": "solid", "tool": "T0", "range": "1-9",
+                          "mix": {"M": 1e309, "Y": 0, "C": 100}}]})")
+        << R"(: operation 2: "mix": "M": the number '1e309' is too large)";
     QTest::newRow("not JSON") << QByteArray("{") << ": not a JSON file";
     QTest::newRow("no file") << QByteArray() << ": No such file or directory";
 }
