@@ -10,6 +10,7 @@
 #include "gcode/dialect.h"
 #include "gcode/height_change.h"
 #include "gcode/layer_table.h"
+#include "gcode/mix_walk.h"
 #include "gcode/move_words.h"
 #include "gcode/replacing_file.h"
 
@@ -45,17 +46,23 @@ class MixingCopy {
         : dialect_(toolpath.dialect),
           table_(tabella_layer(toolpath)),
           out_(out),
-          firmware_(firmware) {}
+          firmware_(firmware),
+          holdsMixing_(!toolpath.fileMixes.empty()) {}
 
-    void copy(std::string_view line) {
-        const DialectLine meaning = classifyLine(dialect_, line);
+    // `before` is the line before `line` in the input.
+    void copy(std::string_view line, std::string_view before) {
+        // The input's own mixing commands would override the copy's.
+        if (isMixingCommand(line)) return;
+        const DialectLine meaning = classifyLine(dialect_, line, before);
         const bool layerMixChosen =
             meaning.kind == LineKind::layerStart && enterLayer(numbering_.number(meaning));
 
         const bool toolLine = meaning.kind == LineKind::toolChange;
         // From the first layer on, tool changes are left to the mixes: the
-        // line is kept as a comment behind the mix of the new tool.
-        const bool commentOut = toolLine && layer_ >= 0;
+        // line is kept as a comment behind the mix of the new tool. So is the
+        // selection of a virtual tool of the file's own mixes, which would
+        // take the printer off the tool the copy's mixes go to.
+        const bool commentOut = layer_ >= 0 && (toolLine || (holdsMixing_ && toolSelectedBy(line)));
         if (toolLine) {
             tool_ = meaning.tool;
             // A header count can name a layer past the table; it reads the last entry.
@@ -69,7 +76,8 @@ class MixingCopy {
             mixBlock(currentMix());
         }
 
-        out_.line(commentOut ? ";" : "", line);
+        // The tool mark of an earlier copy is a comment already.
+        out_.line(commentOut && !line.starts_with(';') ? ";" : "", line);
         // Cura moves to a layer's height before its layer line, so the next
         // height move may come only at the end of the layer: the mix has to
         // follow the layer start itself.
@@ -129,6 +137,7 @@ class MixingCopy {
     const std::vector<ordine_layer> table_;
     ChunkedLines out_;
     const Firmware firmware_;
+    const bool holdsMixing_;
     std::array<std::string, 2> reprapRatios_{*reprapRatios(startColour(0)),
                                              *reprapRatios(startColour(1))};
     LayerNumbering numbering_;
@@ -144,7 +153,12 @@ class MixingCopy {
 void scrivi_gcode(const Toolpath& toolpath, std::ostream& out, Firmware firmware) {
     MixingCopy copy(toolpath, out, firmware);
     const GcodeText& righe = toolpath.righe_gcode;
-    for (std::size_t i = 0; i < righe.size(); ++i) copy.copy(righe[i]);
+    std::string_view before;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const std::string_view line = righe[i];
+        copy.copy(line, before);
+        before = line;
+    }
     copy.finish();
 }
 
