@@ -206,7 +206,7 @@ void MixingFirmware::store(std::uint8_t tool, const std::array<double, 3>& weigh
     mixes_[tool] = mix;
 }
 
-void MixWalk::run(std::string_view line, std::string_view before) {
+LineKind MixWalk::run(std::string_view line, std::string_view before) {
     const DialectLine meaning = classifyLine(dialect_, line, before);
     if (meaning.kind == LineKind::layerStart) {
         layer_ = numbering_.number(meaning);
@@ -214,6 +214,7 @@ void MixWalk::run(std::string_view line, std::string_view before) {
         slicerTool_ = meaning.tool;
     }
     firmware_.run(line);
+    return meaning.kind;
 }
 
 FileMixes walkFileMixes(SlicerDialect dialect, const GcodeText& lines, std::int32_t lastLayer) {
@@ -228,7 +229,7 @@ FileMixes walkFileMixes(SlicerDialect dialect, const GcodeText& lines, std::int3
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const std::optional<coloreMYC> was = walk.firmware().extruded();
-        walk.run(line, before);
+        const LineKind kind = walk.run(line, before);
         before = line;
         // Raft layers keep layer 0's mixes; only a layer's first printing
         // move of each tool is read.
@@ -236,7 +237,9 @@ FileMixes walkFileMixes(SlicerDialect dialect, const GcodeText& lines, std::int3
         const bool inTable = layer && *layer >= 0 && *layer <= lastLayer;
         bool* const done =
             inTable ? &printed[static_cast<std::size_t>(*layer)][walk.slicerTool()] : nullptr;
-        const bool read = (done && !*done) || line.find('Z') != std::string_view::npos;
+        // As the loader reads it: a line of another kind is no move.
+        const bool read = kind == LineKind::other &&
+                          ((done && !*done) || line.find('Z') != std::string_view::npos);
         const std::optional<MoveLine> move = read ? readMove(line) : std::nullopt;
         heightChanges.ran(line, move, was, walk.firmware().extruded());
         if (!done || *done || !printsAt(dialect, move)) continue;

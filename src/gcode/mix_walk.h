@@ -59,8 +59,9 @@ class MixWalk {
   public:
     explicit MixWalk(SlicerDialect dialect) : dialect_(dialect) {}
 
-    // `before` is the line before `line`: Velmira's tool marks are known by it.
-    void run(std::string_view line, std::string_view before);
+    // `before` is the line before `line`: Velmira's tool marks are known by
+    // it. Returns what the loader takes the line for.
+    LineKind run(std::string_view line, std::string_view before);
 
     // Of the latest layer start; none before the first.
     std::optional<std::int32_t> layer() const { return layer_; }

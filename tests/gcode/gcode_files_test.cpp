@@ -194,8 +194,14 @@ TEST_P(FixtureTest, ACopyLoadedAndSavedAgainIsTheSameCopy) {
         const std::string copy = savedCopy(state.toolpath, firmware);
 
         WorkingState again;
-        again.toolpath = leggi_gcode(GcodeText(copy), "copy.gcode");
+        again.toolpath = leggi_gcode(GcodeText(copy), "copy.gcode", 1);
         expectSameToolpath(again.toolpath, state.toolpath);
+        // Tool marks and mixing commands on either side of where parts begin.
+        for (const std::size_t parts : {2, 5, 13, 64}) {
+            const Toolpath inParts = leggi_gcode(GcodeText(copy), "copy.gcode", parts);
+            EXPECT_EQ(toolpathDifference(again.toolpath, inParts), std::nullopt) << parts;
+            EXPECT_EQ(inParts.fileMixes, again.toolpath.fileMixes) << parts;
+        }
         EXPECT_GT(again.toolpath.mixChanges, 0u);
         expectMixesRead(again.toolpath.fileMixes, tabella_layer(state.toolpath));
         colour(again);

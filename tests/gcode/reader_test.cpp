@@ -151,7 +151,9 @@ TEST(ReaderTest, KeepsTheMixesOfAFileThatSetsThem) {
     EXPECT_TRUE(plain.fileMixes.empty());
     EXPECT_EQ(plain.mixChanges, 0u);
 
-    const std::string mixing = slicers + "G1 X3 Y3 E3\n;LAYER:2\nM567 P0 E0:0:1\nG1 X4 Y4 E4\n";
+    // A layer line is nothing else, even a move's text before it.
+    const std::string mixing =
+        slicers + "G1 X3 Y3 E3\nG0 Xa Z5 ;LAYER:2\nM567 P0 E0:0:1\nG1 X4 Y4 E4\n";
     for (const std::size_t parts :
          {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}}) {
         const Toolpath toolpath = load(mixing, parts);
