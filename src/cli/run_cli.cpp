@@ -28,7 +28,7 @@ std::string infoJson(const Toolpath& toolpath) {
            std::to_string(toolpath.lastLayer) + R"(,"extruders":)" +
            std::to_string(toolpath.num_estrusori) + R"(,"dialect":")" +
            std::string(dialectName(toolpath.dialect)) + R"(","height_mm":)" +
-           heightsJson(toolpath) + "}";
+           heightsJson(toolpath) + R"(,"mixes":)" + std::to_string(toolpath.mixChanges) + "}";
 }
 
 void runPlan(const CliPlan& plan, std::ostream& out, std::ostream& err) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gcode/gcode_error.h"
+#include "gcode/mix_walk.h"
 #include "gcode/reader.h"
 
 namespace velmira {
@@ -55,7 +56,9 @@ std::optional<ReaderState> readBackwards(SlicerDialect dialect, const GcodeText&
     const std::size_t stop = line > kLookBack ? line - kLookBack : 0;
     for (std::size_t i = line; i-- > stop && !(tool && layer && region && x && y && z);) {
         const std::string_view text = lines[i];
-        const DialectLine meaning = classifyLine(dialect, text);
+        const std::string_view before =
+            mayBeToolMark(text) && i > 0 ? lines[i - 1] : std::string_view();
+        const DialectLine meaning = classifyLine(dialect, text, before);
         if (meaning.kind == LineKind::layerStart && !layer) {
             layer = true;
             counted = !meaning.layer;
@@ -141,8 +144,8 @@ bool sameState(const ReaderState& a, const ReaderState& b) {
            a.relative == b.relative;
 }
 
-void LineReader::read(std::string_view line) {
-    const DialectLine meaning = classifyLine(dialect_, line);
+void LineReader::read(std::string_view line, std::string_view before) {
+    const DialectLine meaning = classifyLine(dialect_, line, before);
     switch (meaning.kind) {
         case LineKind::layerStart:
             // A layer start is nothing else: no tool, move or marker.
@@ -162,6 +165,8 @@ void LineReader::read(std::string_view line) {
                 move(*found);
             } else if (const std::optional<bool> relative = relativeMoves(line)) {
                 state_.relative = *relative;
+            } else if (!sawMixing_ && isMixingCommand(line)) {
+                sawMixing_ = true;
             }
             break;
     }
@@ -246,16 +251,20 @@ template <typename Point>
 void readPart(SlicerDialect dialect, const GcodeText& lines, std::size_t first, std::size_t end,
               PartRead& part, std::vector<Point>& points) {
     LineReader reader(dialect, *part.start, points, part.events);
+    std::string_view before = first > 0 ? lines[first - 1] : std::string_view();
     for (std::size_t i = first; i < end; ++i) {
+        const std::string_view line = lines[i];
         try {
-            reader.read(lines[i]);
+            reader.read(line, before);
         } catch (const std::runtime_error& error) {
             part.error.emplace(i, error.what());
             break;
         }
+        before = line;
     }
     part.end = reader.state();
     part.namedSecondTool = reader.namedSecondTool();
+    part.sawMixing = reader.sawMixing();
 }
 
 template void readPart(SlicerDialect, const GcodeText&, std::size_t, std::size_t, PartRead&,

@@ -73,9 +73,10 @@ class LineReader {
                std::vector<LayerEvent>& events)
         : LineReader(dialect, start, nullptr, &points, points.size(), events) {}
 
-    // Throws std::runtime_error (ConversionError, GcodeError) for a line
+    // `before` is the line before `line`: Velmira's tool marks are known by
+    // it. Throws std::runtime_error (ConversionError, GcodeError) for a line
     // that cannot be read.
-    void read(std::string_view line);
+    void read(std::string_view line, std::string_view before);
 
     // The point that ends the last segment, past the last layer.
     void close(std::int32_t pastLastLayer) {
@@ -85,6 +86,8 @@ class LineReader {
     const ReaderState& state() const { return state_; }
     // Whether a line named the second tool.
     bool namedSecondTool() const { return namedSecondTool_; }
+    // Whether a line was a mixing command.
+    bool sawMixing() const { return sawMixing_; }
 
   private:
     LineReader(SlicerDialect dialect, const ReaderState& start, std::vector<Punto>* points,
@@ -116,6 +119,7 @@ class LineReader {
     const std::size_t firstPoint_;
     std::vector<LayerEvent>& events_;
     bool namedSecondTool_ = false;
+    bool sawMixing_ = false;
 };
 
 // What reading a run of lines gave.
@@ -125,6 +129,7 @@ struct PartRead {
     std::vector<ReadPoint> points;  // unless they went straight into a toolpath
     std::vector<LayerEvent> events;
     bool namedSecondTool = false;
+    bool sawMixing = false;
     // The first line that could not be read, and why.
     std::optional<std::pair<std::size_t, std::string>> error;
 };

@@ -15,6 +15,7 @@
 
 #include "gcode/dialect.h"
 #include "gcode/line_reader.h"
+#include "gcode/mix_walk.h"
 #include "gcode/move_words.h"
 #include "gcode/whole_file.h"
 #include "model/parallel_parts.h"
@@ -146,9 +147,10 @@ void appendReleasing(std::vector<ReadPoint>& aside, std::vector<Punto>& points) 
 // Adds the parts to the toolpath in file order: a part whose guess was right
 // as it was read, one whose guess was wrong read again from the state the
 // parts before it left. So the toolpath is the one a single reading in file
-// order gives, and so is the first error. Returns the state the last line left.
+// order gives, and so is the first error. Returns the state the last line
+// left; `sawMixing` tells whether a line was a mixing command.
 ReaderState joinParts(const GcodeText& righe, const LineParts& lines, std::vector<PartRead>& read,
-                      Toolpath& toolpath, const std::string& fileName) {
+                      Toolpath& toolpath, const std::string& fileName, bool& sawMixing) {
     ReaderState state;
     for (std::size_t part = 0; part < lines.parts; ++part) {
         PartRead& mine = read[part];
@@ -169,6 +171,7 @@ ReaderState joinParts(const GcodeText& righe, const LineParts& lines, std::vecto
         }
         applyEvents(toolpath, mine.events, base);
         if (mine.namedSecondTool) toolpath.num_estrusori = 2;
+        sawMixing = sawMixing || mine.sawMixing;
         state = mine.end;
     }
     return state;
@@ -200,9 +203,16 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName, std::size_t p
 
     const LineParts lines{righe.size(), parts};
     std::vector<PartRead> read = readInParts(righe, lines, toolpath);
-    const ReaderState last = joinParts(righe, lines, read, toolpath, fileName);
+    bool sawMixing = false;
+    const ReaderState last = joinParts(righe, lines, read, toolpath, fileName, sawMixing);
     refuseUnknownLayers(last.layerStarted, named, righe, fileName);
     finish(toolpath, last, std::move(righe));
+    // A slicer's file sets no mix: it is spared the walk.
+    if (sawMixing) {
+        FileMixes found = walkFileMixes(toolpath.dialect, toolpath.righe_gcode, toolpath.lastLayer);
+        toolpath.fileMixes = std::move(found.table);
+        toolpath.mixChanges = found.changes;
+    }
     return toolpath;
 }
 

@@ -9,6 +9,7 @@
 
 #include "gcode/dialect.h"
 #include "gcode/height_change.h"
+#include "gcode/mix_walk.h"
 #include "gcode/move_words.h"
 #include "gcode/replacing_file.h"
 
@@ -45,20 +46,27 @@ class MixingCopy {
         : dialect_(toolpath.dialect),
           table_(mixes),
           out_(out),
-          firmware_(firmware) {}
+          firmware_(firmware),
+          holdsMixing_(!toolpath.fileMixes.empty()) {}
 
-    void copy(std::string_view line) {
-        const DialectLine meaning = classifyLine(dialect_, line);
+    // `before` is the line before `line` in the input.
+    void copy(std::string_view line, std::string_view before) {
+        // The input's own mixing commands would override the copy's.
+        if (isMixingCommand(line)) return;
+        const DialectLine meaning = classifyLine(dialect_, line, before);
         const bool layerMixChosen =
             meaning.kind == LineKind::layerStart && enterLayer(numbering_.number(meaning));
 
         const bool toolLine = meaning.kind == LineKind::toolChange;
         // From the first layer on, tool changes are left to the mixes: the
-        // line is kept as a comment behind the mix of the new tool.
-        const bool commentOut = toolLine && layer_ >= 0;
+        // line is kept as a comment behind the mix of the new tool. So is the
+        // selection of a virtual tool of the file's own mixes, which would
+        // take the printer off the tool the copy's mixes go to.
+        const std::optional<std::uint8_t> selected = toolSelectedBy(line);
+        const bool commentOut = layer_ >= 0 && (toolLine || (holdsMixing_ && selected));
+        if (selected && !commentOut) printerOffToolZero_ = *selected != 0;
         if (toolLine) {
             tool_ = meaning.tool;
-            if (!commentOut) printerOffToolZero_ = tool_ != 0;
             // A header count can name a layer past the table; it reads the last entry.
             const std::size_t entry =
                 std::min(static_cast<std::size_t>(lastLayer_), table_.size() - 1);
@@ -70,7 +78,8 @@ class MixingCopy {
             mixBlock(currentMix());
         }
 
-        out_.line(commentOut ? ";" : "", line);
+        // The tool mark of an earlier copy is a comment already.
+        out_.line(commentOut && !line.starts_with(';') ? ";" : "", line);
         // Cura moves to a layer's height before its layer line, so the next
         // height move may come only at the end of the layer: the mix has to
         // follow the layer start itself.
@@ -141,6 +150,7 @@ class MixingCopy {
     const MixTable& table_;
     ChunkedLines out_;
     const Firmware firmware_;
+    const bool holdsMixing_;
     std::array<std::string, 2> reprapRatios_{*reprapRatios(startColour(0)),
                                              *reprapRatios(startColour(1))};
     LayerNumbering numbering_;
@@ -158,7 +168,12 @@ void scrivi_gcode(const Toolpath& toolpath, const MixTable& mixes, std::ostream&
                   Firmware firmware) {
     MixingCopy copy(toolpath, mixes, out, firmware);
     const GcodeText& righe = toolpath.righe_gcode;
-    for (std::size_t i = 0; i < righe.size(); ++i) copy.copy(righe[i]);
+    std::string_view before;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const std::string_view line = righe[i];
+        copy.copy(line, before);
+        before = line;
+    }
     copy.finish();
 }
 

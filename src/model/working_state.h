@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -24,9 +25,11 @@ struct Toolpath {
     // and X or Y) runs. None for a layer that prints nothing.
     std::vector<std::optional<float>> layerHeights;
     // The mixes the file itself prints in each layer, which the operations
-    // build on. Empty for a file that sets none: its tools print their start
-    // colours.
+    // build on. Empty for a file that holds no mixing command: its tools
+    // print their start colours.
     MixTable fileMixes;
+    // How many times the file's mixing commands change a mix.
+    std::size_t mixChanges = 0;
 };
 
 // Everything the window works on besides its controls.

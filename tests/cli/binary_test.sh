@@ -45,7 +45,7 @@ grep -q "^\.TH VELMIRA-CLI 1 .*\"Velmira $version\"" "$manual" \
 
 run "$fixtures/dual.gcode" --info
 [ "$status" -eq 0 ] || fail "--info: status $status"
-grep -Eqx '\{"lines":19599,"points":[0-9]+,"last_layer":59,"extruders":2,"dialect":"cura","height_mm":\[0.3,12.1\]\}' "$scratch/out" \
+grep -Eqx '\{"lines":19599,"points":[0-9]+,"last_layer":59,"extruders":2,"dialect":"cura","height_mm":\[0.3,12.1\],"mixes":0\}' "$scratch/out" \
     || fail "--info printed: $(cat "$scratch/out")"
 
 run "$fixtures/dual.gcode" --bogus

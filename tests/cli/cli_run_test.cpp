@@ -32,6 +32,7 @@ struct InfoCase {
     std::string extruders;
     std::string dialect;
     std::string heights;
+    std::string mixes = "0";
 
     friend void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.file; }
 };
@@ -48,7 +49,7 @@ TEST_P(CliInfo, PrintsOneLineOfJson) {
     EXPECT_EQ(result.out, R"({"lines":)" + c.lines + R"(,"points":)" + points +
                               R"(,"last_layer":)" + c.lastLayer + R"(,"extruders":)" + c.extruders +
                               R"(,"dialect":")" + c.dialect + R"(","height_mm":)" + c.heights +
-                              "}\n");
+                              R"(,"mixes":)" + c.mixes + "}\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // 40 layer changes
                     InfoCase{"prusa_vase.gcode", "9224", "39", "1", "prusaslicer", "[0.35,12.05]"},
                     InfoCase{"simplify3d.gcode", "702", "14", "1", "simplify3d", "[0.2,3]"},
-                    InfoCase{"ideamaker.gcode", "701", "14", "2", "ideamaker", "[0.2,3]"}));
+                    InfoCase{"ideamaker.gcode", "701", "14", "2", "ideamaker", "[0.2,3]"},
+                    // A mix for each layer from 5 to 25, each another.
+                    InfoCase{"colormix.gcode", "7348", "29", "1", "cura", "[1.66,7.24]", "21"}));
 
 // Each colouring must be the window's Add with the editor set as the
 // command line says; the file written is compared with that Add's save.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "fsync_spy.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
+#include "operations/operation_list.h"
 #include "scratch_folder.h"
+#include "support/firmware_walk.h"
 #include "support/toolpath_difference.h"
 
 namespace velmira {
@@ -39,16 +42,69 @@ std::vector<std::string> crlfLines(const std::string& bytes) {
     return lines;
 }
 
-// The inserted lines leave the toolpath of a saved file as it was. Its tool
-// changes are comments now, so the tools are not compared.
+// The inserted lines leave the toolpath of a saved file as it was: its tool
+// changes are comments now, which the loader still takes for tool changes.
 void expectSameToolpath(const Toolpath& saved, const Toolpath& original) {
     ASSERT_EQ(saved.punti.size(), original.punti.size());
     for (std::size_t i = 0; i < saved.punti.size(); ++i) {
         ASSERT_EQ(saved.punti[i].Coordinate, original.punti[i].Coordinate) << i;
         ASSERT_EQ(saved.punti[i].Layer, original.punti[i].Layer) << i;
         ASSERT_EQ(saved.punti[i].start, original.punti[i].start) << i;
+        ASSERT_EQ(saved.punti[i].estrusore, original.punti[i].estrusore) << i;
     }
     EXPECT_EQ(saved.inizio_layer, original.inizio_layer);
+    EXPECT_EQ(saved.layerHeights, original.layerHeights);
+    EXPECT_EQ(saved.lastLayer, original.lastLayer);
+    EXPECT_EQ(saved.num_estrusori, original.num_estrusori);
+    EXPECT_EQ(saved.dialect, original.dialect);
+}
+
+std::string savedCopy(const WorkingState& state, Firmware firmware) {
+    std::ostringstream copy;
+    scrivi_gcode(state.toolpath, state.mixes, copy, firmware);
+    return copy.str();
+}
+
+// A solid on T0, a gradient over the rest of its layers, and one on T1 where
+// the file has it.
+void colour(WorkingState& state) {
+    const std::int32_t last = state.toolpath.lastLayer;
+    state.colore_uno = {0, 0, 100};
+    aggiungi(state, operazioneScelta(state, {.range = {0, last / 3}}));
+    state.colore_uno = {100, 0, 0};
+    state.colore_due = {0, 30, 70};
+    aggiungi(state,
+             operazioneScelta(state, {.checkGradiente = true, .range = {last / 3 + 1, last}}));
+    if (state.toolpath.num_estrusori == 1) return;
+    state.colore_uno = {0, 100, 0};
+    state.colore_due = {50, 0, 50};
+    aggiungi(state, operazioneScelta(
+                        state, {.comboestrusore = 1, .checkGradiente = true, .range = {0, last}}));
+}
+
+// Percentages of the one move's filament, as the firmware extrudes a mix.
+coloreMYC asShares(const coloreMYC& mix) {
+    const double sum = mix.M + mix.Y + mix.C;
+    return {mix.M / sum * 100, mix.Y / sum * 100, mix.C / sum * 100};
+}
+
+// The weights are written to four decimals of a fraction. No layer line
+// selects the entry past the last layer: after it the printer keeps the last
+// layer's mixes.
+void expectMixesRead(const MixTable& read, const MixTable& written) {
+    ASSERT_EQ(read.size(), written.size());
+    EXPECT_EQ(read.back(), read[read.size() - 2]);
+    constexpr double kRounding = 0.02;
+    for (std::size_t entry = 0; entry + 1 < read.size(); ++entry) {
+        for (const std::uint8_t tool : {0, 1}) {
+            const coloreMYC a = mixOfTool(read[entry], tool);
+            const coloreMYC b = asShares(mixOfTool(written[entry], tool));
+            ASSERT_TRUE(std::abs(a.M - b.M) < kRounding && std::abs(a.Y - b.Y) < kRounding &&
+                        std::abs(a.C - b.C) < kRounding)
+                << "entry " << entry << ", T" << int{tool} << ": " << a.M << "," << a.Y << ","
+                << a.C << " read, " << b.M << "," << b.Y << "," << b.C << " written";
+        }
+    }
 }
 
 std::string loadError(const std::filesystem::path& file) {
@@ -124,6 +180,60 @@ TEST_P(FixtureTest, SavesEveryLineInOrderBetweenMixBlocks) {
     EXPECT_EQ(i, input.size());
     EXPECT_GE(blocks, static_cast<std::size_t>(toolpath.lastLayer));  // a height change each
     expectSameToolpath(carica_gcode(folder / "out.gcode"), toolpath);
+}
+
+// A copy loaded again reads as the mixes it was written with; saved with the
+// same colouring it is the same copy, its own mixing commands given way to
+// the new ones.
+TEST_P(FixtureTest, ACopyLoadedAndSavedAgainIsTheSameCopy) {
+    for (const Firmware firmware : {Firmware::marlin, Firmware::reprap}) {
+        WorkingState state;
+        openToolpath(state, carica_gcode(kFixtures / GetParam().file));
+        EXPECT_TRUE(state.toolpath.fileMixes.empty());
+        colour(state);
+        const std::string copy = savedCopy(state, firmware);
+
+        Toolpath read = leggi_gcode(GcodeText(copy), "copy.gcode", 1);
+        expectSameToolpath(read, state.toolpath);
+        // Tool marks and mixing commands on either side of where parts begin.
+        for (const std::size_t parts : {2, 5, 13, 64}) {
+            const Toolpath inParts = leggi_gcode(GcodeText(copy), "copy.gcode", parts);
+            EXPECT_EQ(toolpathDifference(read, inParts), std::nullopt) << parts;
+            EXPECT_EQ(inParts.fileMixes, read.fileMixes) << parts;
+        }
+        EXPECT_GT(read.mixChanges, 0u);
+        expectMixesRead(read.fileMixes, state.mixes);
+        WorkingState again;
+        openToolpath(again, std::move(read));
+        colour(again);
+        EXPECT_TRUE(savedCopy(again, firmware) == copy)
+            << (firmware == Firmware::marlin ? "Marlin" : "RepRapFirmware");
+    }
+}
+
+// A file coloured by Cura's ColorMix script, saved again: the copy holds
+// Velmira's mixing commands only, and from the first layer on the printer
+// stays on the virtual tool they set, in a mix they set.
+TEST(ColouredFileTest, AColorMixFileSavedAgainHoldsTheCopysMixesOnly) {
+    WorkingState state;
+    openToolpath(state, carica_gcode(kFixtures / "colormix.gcode"));
+    for (const Firmware firmware : {Firmware::marlin, Firmware::reprap}) {
+        const std::string copy = savedCopy(state, firmware);
+        std::size_t weights = 0, stores = 0, marks = 0;
+        for (const std::string& line : crlfLines(copy)) {
+            weights += line.starts_with("M163 ");
+            stores += line == "M164 S0" || line.starts_with("M567 P0 E");
+            marks += line == ";T2";
+            EXPECT_FALSE(line.starts_with("M164 S2") || line == "T2") << line;
+        }
+        EXPECT_EQ(weights, firmware == Firmware::marlin ? 3 * stores : 0);
+        EXPECT_EQ(marks, 21u);
+        for (const PrintedMove& move : printedMoves(copy)) {
+            if (!move.layer || *move.layer < 0) continue;
+            ASSERT_EQ(int{move.virtualTool}, 0) << "line " << move.line;
+            ASSERT_TRUE(move.mix.has_value()) << "line " << move.line;
+        }
+    }
 }
 
 // Read in parts side by side, wherever the parts begin, a slicer's file

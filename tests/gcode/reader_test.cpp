@@ -125,6 +125,50 @@ TEST(ReaderTest, ToolLinesSwitchToolAndStartColour) {
     EXPECT_EQ(load("T0\n T1\nT1 \n").num_estrusori, 1);
 }
 
+// A copy keeps its tool lines as comments right behind its mix blocks: it
+// reloads with the tools of the file it came from, in any number of parts.
+TEST(ReaderTest, TheCopysToolMarksSwitchTool) {
+    const std::string text =
+        ";LAYER:0\n;TYPE:WALL-OUTER\nG1 X1 Y1\nM163 S2 P1.0\nM164 S0\n;T1\nG1 X2 Y2\n"
+        "M567 P0 E1.0:0.0:0.0\n;T0\nG1 X3 Y3\n;LAYER:1\nM164 S0\n;T1\nG1 X4 Y4\n"
+        ";T0\nG1 X5 Y5\nM164 S2\n;T0\nG1 X6 Y6\n";
+    const Toolpath toolpath = load(text);
+    std::vector<int> tools;
+    for (const Punto& point : toolpath.punti) {
+        tools.push_back(point.estrusore);
+        EXPECT_EQ(point.colore, startColour(point.estrusore));
+    }
+    // Where the line before is no mix block of the copy's, a ";T0" is a comment.
+    EXPECT_EQ(tools, (std::vector<int>{0, 0, 1, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(toolpath.num_estrusori, 2);
+    for (const std::size_t parts : kPartCounts) {
+        EXPECT_EQ(toolpathDifference(toolpath, load(text, parts)), std::nullopt) << parts;
+    }
+}
+
+// Only a file that holds mixing commands is walked for the mixes it prints;
+// the command may lie in any part of it.
+TEST(ReaderTest, KeepsTheMixesOfAFileThatSetsThem) {
+    const std::string slicers = ";LAYER:0\nG1 X1 Y1 E1\n;LAYER:1\nG1 X2 Y2 E2\nM117 M163\n";
+    const Toolpath plain = load(slicers);
+    EXPECT_TRUE(plain.fileMixes.empty());
+    EXPECT_EQ(plain.mixChanges, 0u);
+
+    // A layer line is nothing else, even a move's text before it.
+    const std::string mixing =
+        slicers + "G1 X3 Y3 E3\nG0 Xa Z5 ;LAYER:2\nM567 P0 E0:0:1\nG1 X4 Y4 E4\n";
+    for (const std::size_t parts :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}}) {
+        const Toolpath toolpath = load(mixing, parts);
+        EXPECT_EQ(toolpath.fileMixes, (MixTable{{base_rosso, base_giallo},
+                                                {base_rosso, base_giallo},
+                                                {base_blu, base_giallo},
+                                                {base_blu, base_giallo}}))
+            << parts;
+        EXPECT_EQ(toolpath.mixChanges, 1u) << parts;
+    }
+}
+
 struct LayerCase {
     std::string name;
     std::string text;

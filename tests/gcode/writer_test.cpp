@@ -146,6 +146,7 @@ struct CopyCase {
     std::string input;
     Lines output;  // each mix block as "mix <S0> <S1> <S2>"
     SlicerDialect dialect = SlicerDialect::cura;
+    bool holdsMixing = false;  // the input sets mixes of its own
 };
 
 class CopyRuleTest : public testing::TestWithParam<CopyCase> {};
@@ -153,6 +154,7 @@ class CopyRuleTest : public testing::TestWithParam<CopyCase> {};
 TEST_P(CopyRuleTest, CopiesEveryLineWithItsMixBlocks) {
     Toolpath toolpath = toolpathOfLines(GetParam().input, 2);
     toolpath.dialect = GetParam().dialect;
+    if (GetParam().holdsMixing) toolpath.fileMixes = startMixes(toolpath.lastLayer);
     const MixTable mixes{{{60, 30, 10}, {0, 0, 100}},
                          {{20, 20, 60}, {0, 0, 100}},
                          {{20, 20, 60}, {0, 0, 100}},
@@ -228,7 +230,27 @@ INSTANTIATE_TEST_SUITE_P(
                  ";LAYER:0\n;TYPE:RAFT\nG0 Z0.3\n;LAYER:1\nG1 Z0.5\n",
                  {";LAYER:0", "mix 0.6 0.3 0.1", ";TYPE:RAFT", "G0 Z0.3", "mix 0.6 0.3 0.1",
                   ";LAYER:1", "mix 0.2 0.2 0.6", "G1 Z0.5", "mix 0.22 0.19 0.59"},
-                 SlicerDialect::ideaMaker}),
+                 SlicerDialect::ideaMaker},
+        // A copy written before: its mixing commands give way to the new
+        // ones, and its tool marks switch tools and stay as they are.
+        CopyCase{"EarlierCopy",
+                 "M163 S0 P1.0\nM163 S1 P0.0\nM163 S2 P0.0\nM164 S0\nT1\n;LAYER:0\n"
+                 "M163 S0 P0.0\nM163 S1 P0.0\nM163 S2 P1.0\nM164 S0\n;T1\nG1 X1 Y1 E1\n"
+                 "M567 P0 E0.5:0.5:0.0\n;T0\nM165 A1\n",
+                 {"T1", ";LAYER:0", "T0 ; the mixes below are tool 0's", "mix 0.0 0.0 1.0",
+                  "mix 0.0 0.0 1.0", ";T1", "G1 X1 Y1 E1", "mix 0.6 0.3 0.1", ";T0"}},
+        // Virtual tools of the file's own mixes would take the printer off
+        // the one the copy's mixes go to; from the first layer on they are
+        // comments, as tool changes are.
+        CopyCase{
+            "FilesOwnVirtualTools",
+            "T2\n;LAYER:0\nM163 S0 P0.5\nM163 S1 P0.5\nM164 S2\nT2\nT3 ; note\nT1\n",
+            {"T2", ";LAYER:0", "T0 ; the mixes below are tool 0's", "mix 0.6 0.3 0.1", ";T2",
+             ";T3 ; note", "mix 0.0 0.0 1.0", ";T1"},
+            SlicerDialect::cura,
+            true},
+        // Without mixing commands a third tool is the slicer's: it stays.
+        CopyCase{"SlicersThirdTool", ";LAYER:0\nT2\n", {";LAYER:0", "mix 0.6 0.3 0.1", "T2"}}),
     [](const auto& info) { return info.param.name; });
 
 // Separators for a locale that writes decimal commas.

@@ -35,7 +35,7 @@ for program in velmira velmira-cli; do
     [ -x "$usr/bin/$program" ] || fail "no $program in /usr/bin"
 done
 info=$("$usr/bin/velmira-cli" "$fixtures/dual.gcode" --info) || fail "unpacked velmira-cli --info"
-[[ $info =~ ^\{\"lines\":19599,.*\"extruders\":2,\"dialect\":\"cura\",\"height_mm\":\[0.3,12.1\]\}$ ]] || fail "unpacked velmira-cli --info printed $info"
+[[ $info =~ ^\{\"lines\":19599,.*\"extruders\":2,\"dialect\":\"cura\",\"height_mm\":\[0.3,12.1\],\"mixes\":0\}$ ]] || fail "unpacked velmira-cli --info printed $info"
 QT_QPA_PLATFORM=offscreen "$usr/bin/velmira" --version | grep -q '^velmira 2\.0$' \
     || fail "unpacked velmira --version"
 
