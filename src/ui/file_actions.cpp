@@ -67,6 +67,11 @@ void TForm1::loadFile(const QString& fileName) {
         loadedFile = fileName;
         showLoadedFile();
         if (keep == KeepList::yes) replaceList(kept, warnings);
+        // A copy coloured before shows its colours; the list builds on them.
+        if (stato.toolpath.mixChanges > 0) {
+            view->showNotice(
+                QStringLiteral("MISCELE GIÀ PRESENTI IN %1").arg(QFileInfo(fileName).fileName()));
+        }
     });
 }
 

@@ -236,6 +236,70 @@ TEST(ColouredFileTest, AColorMixFileSavedAgainHoldsTheCopysMixesOnly) {
     }
 }
 
+// The printing moves of two copies of one file, move by move, print the same
+// mixes, wherever `wanted` prints a known one (before a file sets a mix the
+// printer prints what the last job left, and the copy sets one).
+void expectSamePrint(const std::string& copy, const std::string& wanted, SlicerDialect dialect) {
+    const std::vector<PrintedMove> moves = printedMoves(copy, dialect);
+    const std::vector<PrintedMove> wantedMoves = printedMoves(wanted, dialect);
+    ASSERT_EQ(moves.size(), wantedMoves.size());
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const PrintedMove& move = moves[i];
+        if (!move.layer || *move.layer < 0) continue;
+        const std::optional<coloreMYC>& want = wantedMoves[i].mix;
+        if (!want || (move.mix && closeTo(*move.mix, *want))) continue;
+        if (++wrong <= 3) ADD_FAILURE() << "copy line " << move.line << ", layer " << *move.layer;
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
+std::size_t mixingCommands(const std::string& copy) {
+    std::size_t count = 0;
+    for (const std::string& line : crlfLines(copy))
+        count += line.starts_with("M163") || line.starts_with("M164") || line.starts_with("M567");
+    return count;
+}
+
+// A copy opened again and coloured once more prints its first colouring
+// with the second on top, as one save of both would; its mixing commands
+// are as many as that save's, and with nothing added it prints what it did.
+TEST_P(FixtureTest, ACopyColouredAgainPrintsBothColouringsInOrder) {
+    const std::int32_t last = carica_gcode(kFixtures / GetParam().file).lastLayer;
+    const auto second = [last](WorkingState& state) {
+        state.colore_uno = {30, 30, 40};
+        aggiungi(state, operazioneScelta(state, {.range = {last / 4, last / 2}}));
+    };
+    for (const Firmware firmware : {Firmware::marlin, Firmware::reprap}) {
+        WorkingState both;
+        openToolpath(both, carica_gcode(kFixtures / GetParam().file));
+        colour(both);
+        const std::string first = savedCopy(both, firmware);
+        second(both);
+        const std::string wanted = savedCopy(both, firmware);
+
+        WorkingState again;
+        openToolpath(again, leggi_gcode(GcodeText(first), "first.gcode"));
+        expectSamePrint(savedCopy(again, firmware), first, both.toolpath.dialect);
+        second(again);
+        const std::string copy = savedCopy(again, firmware);
+        expectSamePrint(copy, wanted, both.toolpath.dialect);
+        EXPECT_EQ(mixingCommands(copy), mixingCommands(wanted));
+        svuota(again);
+        expectSamePrint(savedCopy(again, firmware), first, both.toolpath.dialect);
+    }
+}
+
+// A file another program coloured prints the same saved with an empty list,
+// on Velmira's mixing commands alone.
+TEST(ColouredFileTest, AColorMixFileSavedWithoutColouringPrintsWhatItPrinted) {
+    const std::string original = readBytes(kFixtures / "colormix.gcode");
+    WorkingState state;
+    openToolpath(state, carica_gcode(kFixtures / "colormix.gcode"));
+    for (const Firmware firmware : {Firmware::marlin, Firmware::reprap})
+        expectSamePrint(savedCopy(state, firmware), original, SlicerDialect::cura);
+}
+
 // Read in parts side by side, wherever the parts begin, a slicer's file
 // gives the toolpath of one reading in file order.
 TEST_P(FixtureTest, ReadsTheSameToolpathInAnyNumberOfParts) {

@@ -19,24 +19,6 @@ namespace {
 
 const std::filesystem::path kFixtures = VELMIRA_FIXTURES;
 
-// What a mixing firmware extrudes: no drive runs backwards, and the shares
-// are parts of the one move's filament.
-coloreMYC asExtruded(const coloreMYC& mix) {
-    const coloreMYC clamped{std::max(mix.M, 0.0), std::max(mix.Y, 0.0), std::max(mix.C, 0.0)};
-    const double sum = clamped.M + clamped.Y + clamped.C;
-    return {clamped.M / sum * 100, clamped.Y / sum * 100, clamped.C / sum * 100};
-}
-
-// Compared as extruded, in the wanted mix's own points (a gradient step may
-// add up to 99): the height-change mix moves at most two of them.
-bool closeTo(const coloreMYC& printed, const coloreMYC& wanted) {
-    const double tolerance = 2.0001 / (wanted.M + wanted.Y + wanted.C) * 100;
-    const coloreMYC a = asExtruded(printed);
-    const coloreMYC b = asExtruded(wanted);
-    return std::abs(a.M - b.M) <= tolerance && std::abs(a.Y - b.Y) <= tolerance &&
-           std::abs(a.C - b.C) <= tolerance;
-}
-
 // RepRapFirmware does not scale: the ratios of every mix line must add up to 1.
 void expectRatiosAddUpToOne(const std::string& copy) {
     std::istringstream lines(copy);

@@ -1,5 +1,8 @@
 #include "support/firmware_walk.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gcode/mix_walk.h"
 #include "gcode/move_words.h"
 
@@ -30,6 +33,26 @@ std::vector<PrintedMove> printedMoves(std::string_view copy, SlicerDialect diale
         }
     }
     return moves;
+}
+
+namespace {
+
+// What a mixing firmware extrudes: no drive runs backwards, and the shares
+// are parts of the one move's filament.
+coloreMYC asExtruded(const coloreMYC& mix) {
+    const coloreMYC clamped{std::max(mix.M, 0.0), std::max(mix.Y, 0.0), std::max(mix.C, 0.0)};
+    const double sum = clamped.M + clamped.Y + clamped.C;
+    return {clamped.M / sum * 100, clamped.Y / sum * 100, clamped.C / sum * 100};
+}
+
+}  // namespace
+
+bool closeTo(const coloreMYC& printed, const coloreMYC& wanted) {
+    const double tolerance = 2.0001 / (wanted.M + wanted.Y + wanted.C) * 100;
+    const coloreMYC a = asExtruded(printed);
+    const coloreMYC b = asExtruded(wanted);
+    return std::abs(a.M - b.M) <= tolerance && std::abs(a.Y - b.Y) <= tolerance &&
+           std::abs(a.C - b.C) <= tolerance;
 }
 
 }  // namespace velmira

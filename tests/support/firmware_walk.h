@@ -30,4 +30,9 @@ struct PrintedMove {
 std::vector<PrintedMove> printedMoves(std::string_view copy,
                                       SlicerDialect dialect = SlicerDialect::cura);
 
+// Whether a move that prints `printed` prints `wanted`, compared as extruded
+// in the wanted mix's own points (a gradient step may add up to 99): the
+// height-change mix moves at most two of them.
+bool closeTo(const coloreMYC& printed, const coloreMYC& wanted);
+
 }  // namespace velmira

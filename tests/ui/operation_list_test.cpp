@@ -75,6 +75,7 @@ class OperationListTest : public WindowTest {
     void savedListLoadsBackAsItWas();
     void savedListIsWhatTheBatchToolSaves();
     void copyAfterChangesIsTheBatchToolsFromTheSavedList();
+    void colouredCopyOpensInItsColoursAndTakesMore();
     void recipeRangesSurviveTheWindow();
     void listFailingToLoadChangesNothing_data();
     void listFailingToLoadChangesNothing();
@@ -602,6 +603,31 @@ void OperationListTest::recipeRangesSurviveTheWindow() {
     dialogs->saveListAnswer = folder.filePath(QStringLiteral("saved.json"));
     control<QListWidget>("list_operazioni")->actions().at(0)->trigger();
     QCOMPARE(readAll(dialogs->saveListAnswer), recipe);
+}
+
+// A copy Velmira wrote opens in the colours it prints, says so, and takes
+// more operations on top: its copy is the batch tool's of the same steps.
+void OperationListTest::colouredCopyOpensInItsColoursAndTakesMore() {
+    const std::string dual = fixturePath(QStringLiteral("dual.gcode")).toStdString();
+    const std::string first = folder.filePath(QStringLiteral("first.gcode")).toStdString();
+    std::ostringstream out, err;
+    QCOMPARE(runCli({dual, "--solid", "0-59:T1:0,0,100", "-o", first}, out, err), 0);
+
+    dialogs->openAnswer = QString::fromStdString(first);
+    window->loadClick();
+    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
+    QCOMPARE(control<QLabel>("Label16")->text(), QStringLiteral("MISCELE GIÀ PRESENTI IN first.gcode"));
+    QVERIFY(layerHas(15, 1, base_blu));
+    QCOMPARE(state().toolpath.num_estrusori, 2);
+    add(10, 20, false, 0);
+    const QByteArray copy = savedGcode(QStringLiteral("window.gcode"));
+
+    const std::string cliCopy = folder.filePath(QStringLiteral("cli.gcode")).toStdString();
+    QCOMPARE(runCli({first, "--solid", "10-20:T0:100,0,0", "-o", cliCopy}, out, err), 0);
+    QCOMPARE(readAll(QString::fromStdString(cliCopy)), copy);
+
+    click("svuota");
+    QVERIFY(layerHas(15, 1, base_blu));  // the file's own mixes again
 }
 
 void OperationListTest::listFailingToLoadChangesNothing_data() {
