@@ -1,6 +1,8 @@
 #include "cli/cli_plan.h"
 
 #include "cli/usage_error.h"
+#include "colour/colour_text.h"
+#include "model/text_fields.h"
 
 namespace velmira {
 
@@ -9,6 +11,7 @@ const std::string_view kUsage =
                          [--gradient FROM-TO:TOOL:M,Y,C:M,Y,C]... [--recipe FILE]...
                          [-o OUTPUT | --in-place] [--save-recipe FILE]
                          [--firmware marlin|reprap]
+                         [--palette ryb|myc|#rrggbb,#rrggbb,#rrggbb]
 
 Recolours the G-code of Cura, PrusaSlicer, SuperSlicer, OrcaSlicer,
 Simplify3D or ideaMaker for a mixing hotend that blends three filaments. Each
@@ -30,18 +33,33 @@ colouring is applied in the order given, as the window's "Aggiungi" does;
                 a recipe file
   --firmware    the printer's mixing commands: marlin (M163/M164, the
                 default) or reprap (RepRapFirmware's M567)
+  --palette     what the filaments look like, for matching colours #rrggbb:
+                ryb (the default), myc, or three colours #rrggbb,#rrggbb,#rrggbb
   --help        print this help
 
   FROM-TO   whole layer numbers, 0 <= FROM <= TO <= the file's last layer
   TOOL      T0, or T1 for a file that uses a second tool
   M,Y,C     shares of the first, second and third filament in percent,
-            adding up to 100, with "." as decimal point: 60,40,0 or 12.5,37.5,50
+            adding up to 100, with "." as decimal point: 60,40,0 or 12.5,37.5,50;
+            or a colour #rrggbb, for the whole-percent mix nearest to it
 
 Exit status: 0 done, 1 the input cannot be read or loaded or the output
 cannot be written, 2 the arguments are wrong.
 )";
 
 namespace {
+
+Palette paletteNamed(std::string_view name) {
+    if (name == "ryb") return Palette::RYB;
+    if (name == "myc") return Palette::MYC;
+    if (!name.starts_with('#')) {
+        throw UsageError("--palette is ryb, myc or three colours #rrggbb,#rrggbb,#rrggbb, not " +
+                         quoted(name));
+    }
+    return Palette::own(
+        readOr([name] { return readFilaments(name); },
+               [](const std::string& why) { return UsageError("--palette: " + why); }));
+}
 
 class ArgumentReader {
   public:
@@ -69,6 +87,10 @@ class ArgumentReader {
                                      "'");
                 }
                 plan_.firmware = *firmware;
+            } else if (arg == "--palette") {
+                if (paletteGiven_) throw UsageError("--palette is given twice");
+                paletteGiven_ = true;
+                plan_.palette = paletteNamed(value(arg));
             } else if (arg == "-o") {
                 if (plan_.output) throw UsageError("-o is given twice");
                 plan_.output = std::string(value(arg));
@@ -119,6 +141,7 @@ class ArgumentReader {
     const std::vector<std::string>& args_;
     std::size_t next_ = 0;
     bool inPlace_ = false;
+    bool paletteGiven_ = false;
     CliPlan plan_;
 };
 

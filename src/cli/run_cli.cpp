@@ -3,6 +3,7 @@
 #include <new>
 
 #include "cli/cli_plan.h"
+#include "cli/colour_targets.h"
 #include "cli/planned_operations.h"
 #include "cli/usage_error.h"
 #include "gcode/dialect.h"
@@ -31,7 +32,8 @@ std::string infoJson(const Toolpath& toolpath) {
            heightsJson(toolpath) + "}";
 }
 
-void runPlan(const CliPlan& plan, std::ostream& out, std::ostream& err) {
+void runPlan(CliPlan& plan, std::ostream& out, std::ostream& err) {
+    matchColours(plan.operations, plan.palette, err);
     WorkingState state;
     state.toolpath = carica_gcode(plan.input);
     const PlannedOperations planned =
@@ -47,7 +49,7 @@ void runPlan(const CliPlan& plan, std::ostream& out, std::ostream& err) {
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
-        const CliPlan plan = parseArguments(args);
+        CliPlan plan = parseArguments(args);
         if (plan.help) {
             out << kUsage;
         } else {

@@ -273,6 +273,24 @@ const BadRecipe kRecipes[] = {
      ": operation 2: '-1-5' is not a layer range FROM-TO of whole numbers"},
     {"ThirdTool", secondOperation(R"("type": "solid", "tool": "T2", "range": "1-5", )" + kGoodMix),
      ": operation 2: the tool must be T0 or T1, not 'T2'"},
+    {"ShortTarget",
+     secondOperation(R"("type": "solid", "tool": "T0", "range": "1-5", )" + kGoodMix +
+                     R"(, "target": "#12345")"),
+     ": operation 2: '#12345' is not a colour #rrggbb of six hex digits"},
+    {"TargetAsNumber",
+     secondOperation(R"("type": "solid", "tool": "T0", "range": "1-5", )" + kGoodMix +
+                     R"(, "target": 16744448)"),
+     R"(: operation 2: "target" must be a text in quotes)"},
+    // A gradient's colours are named after its ends.
+    {"TargetOfAGradient",
+     secondOperation(
+         R"("type": "gradient", "tool": "T0", "range": "1-5", "from": {"M": 1, "Y": 0, "C": 0},)"
+         R"( "to": {"M": 0, "Y": 1, "C": 0}, "target": "#ff8000")"),
+     R"(: operation 2: unknown key "target")"},
+    // A colour never stands for its mix: reading does not match.
+    {"TargetWithoutMix",
+     secondOperation(R"("type": "solid", "tool": "T0", "range": "1-5", "target": "#ff8000")"),
+     R"(: operation 2: the key "mix" is missing)"},
 };
 
 class BadRecipeTest : public testing::TestWithParam<BadRecipe> {
