@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
+#include <optional>
 
 #include "gcode/firmware.h"
 
@@ -28,6 +30,11 @@ class Dialogs {
     virtual QString openListName(QWidget* parent) = 0;
     virtual QString saveListName(QWidget* parent) = 0;
 
+    // The colour chosen in a colour dialog that opens on `initial`; none
+    // when the user cancels.
+    virtual std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial,
+                                               const QString& title) = 0;
+
     virtual void showError(QWidget* parent, const QString& message) = 0;
 };
 
@@ -38,6 +45,8 @@ class QtDialogs final : public Dialogs {
     GcodeTarget saveGcodeTarget(QWidget* parent) override;
     QString openListName(QWidget* parent) override;
     QString saveListName(QWidget* parent) override;
+    std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial,
+                                       const QString& title) override;
     void showError(QWidget* parent, const QString& message) override;
 };
 

@@ -3,7 +3,9 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "colour/colour_match.h"
 #include "model/working_state.h"
 #include "ui/dialogs.h"
 
@@ -45,11 +47,17 @@ class TForm1 : public QWidget {
 
   private:
     void connectColours();
+    void connectColourChoice();
     void connectOperationList();
     // What the view reads at every frame, and what asks it for one.
     void connectView();
     PreviewInputs previewInputs() const;
     void usePalette();
+    const MixMatcher& matcher();
+    // Sets working colour 0 or 1 to the mix nearest to a colour the user picks.
+    void chooseColour(int workingColour);
+    // Asks for the three filaments of the own palette and shows it.
+    void chooseFilaments();
     void showLoadedFile();
     // The operation the editor describes. Throws, before anything changes,
     // when a layer box holds a text it marks as refused.
@@ -69,6 +77,7 @@ class TForm1 : public QWidget {
     OperationListPanel* operationList;
     ViewPanel* view;
     ColourStripPanel* colourStrip;
+    std::optional<MixMatcher> mixMatcher;
 };
 
 }  // namespace velmira

@@ -1,3 +1,4 @@
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -49,6 +50,13 @@ QString QtDialogs::openListName(QWidget* parent) {
 QString QtDialogs::saveListName(QWidget* parent) {
     return saveName(parent, QStringLiteral("Salva lista"), {kListFilter}, QStringLiteral("json"))
         .first;
+}
+
+std::optional<QColor> QtDialogs::chooseColour(QWidget* parent, const QColor& initial,
+                                              const QString& title) {
+    const QColor chosen = QColorDialog::getColor(initial, parent, title);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
 }
 
 void QtDialogs::showError(QWidget* parent, const QString& message) {

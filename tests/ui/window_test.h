@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QLabel>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTest>
@@ -20,11 +22,24 @@ class ScriptedDialogs : public velmira::Dialogs {
     QString openListAnswer;
     QString saveListAnswer;
     QStringList errors;
+    // The colour dialogs' answers in turn; an invalid colour, or none left, cancels.
+    QList<QColor> colourAnswers;
+    // What each colour dialog opened on, and its title.
+    QList<QColor> colourInitials;
+    QStringList colourTitles;
 
     QString openFileName(QWidget*) override { return openAnswer; }
     velmira::GcodeTarget saveGcodeTarget(QWidget*) override { return {saveAnswer, saveFirmware}; }
     QString openListName(QWidget*) override { return openListAnswer; }
     QString saveListName(QWidget*) override { return saveListAnswer; }
+    std::optional<QColor> chooseColour(QWidget*, const QColor& initial,
+                                       const QString& title) override {
+        colourInitials << initial;
+        colourTitles << title;
+        const QColor answer = colourAnswers.isEmpty() ? QColor() : colourAnswers.takeFirst();
+        if (!answer.isValid()) return std::nullopt;
+        return answer;
+    }
     void showError(QWidget*, const QString& message) override { errors << message; }
 };
 
