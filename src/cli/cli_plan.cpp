@@ -40,8 +40,8 @@ colouring is applied in the order given, as the window's "Aggiungi" does;
   FROM-TO   whole layer numbers, 0 <= FROM <= TO <= the file's last layer
   TOOL      T0, or T1 for a file that uses a second tool
   M,Y,C     shares of the first, second and third filament in percent,
-            adding up to 100, with "." as decimal point: 60,40,0 or 12.5,37.5,50;
-            or a colour #rrggbb, for the whole-percent mix nearest to it
+            adding up to 100, with "." as decimal point: 60,40,0 or 12.5,37.5,50
+  #rrggbb   a colour in place of M,Y,C: the whole-percent mix nearest to it
 
 Exit status: 0 done, 1 the input cannot be read or loaded or the output
 cannot be written, 2 the arguments are wrong.

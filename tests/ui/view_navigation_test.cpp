@@ -22,6 +22,9 @@ class FixtureDialogs : public Dialogs {
     GcodeTarget saveGcodeTarget(QWidget*) override { return {}; }
     QString openListName(QWidget*) override { return {}; }
     QString saveListName(QWidget*) override { return {}; }
+    std::optional<QColor> chooseColour(QWidget*, const QColor&, const QString&) override {
+        return std::nullopt;
+    }
     void showError(QWidget*, const QString& message) override { QFAIL(qPrintable(message)); }
 };
 
