@@ -32,8 +32,7 @@ std::string infoJson(const Toolpath& toolpath) {
            heightsJson(toolpath) + "}";
 }
 
-void runPlan(CliPlan& plan, std::ostream& out, std::ostream& err) {
-    matchColours(plan.operations, plan.palette, err);
+void runPlan(const CliPlan& plan, std::ostream& out, std::ostream& err) {
     WorkingState state;
     state.toolpath = carica_gcode(plan.input);
     const PlannedOperations planned =
@@ -53,6 +52,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (plan.help) {
             out << kUsage;
         } else {
+            matchColours(plan.operations, plan.palette, err);
             runPlan(plan, out, err);
         }
         return kExitDone;

@@ -40,8 +40,8 @@ struct GivenOperation {
     coloreMYC second;  // where the gradient ends; unused by a solid operation
     // The colours the user asked for where a mix was matched to one, so that
     // a reader knows where the mix came from. Never matched again.
-    std::optional<coloreRGB> firstTarget;
-    std::optional<coloreRGB> secondTarget;
+    std::optional<coloreRGB> firstTarget = std::nullopt;
+    std::optional<coloreRGB> secondTarget = std::nullopt;
 
     friend bool operator==(const GivenOperation&, const GivenOperation&) = default;
 };

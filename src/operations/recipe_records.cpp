@@ -76,10 +76,7 @@ GivenOperation givenOperation(const operazione& record) {
             .tool = tool,
             .first = gradient || tool == 0 ? record.Colore1 : record.colore2,
             // A solid record's other colour is the editor's, not the operation's.
-            .second = gradient ? record.colore2 : coloreMYC{},
-            // The window's colours come from the bars, not from colours asked for.
-            .firstTarget = std::nullopt,
-            .secondTarget = std::nullopt};
+            .second = gradient ? record.colore2 : coloreMYC{}};
 }
 
 Recipe recipeOf(const Lista_operazioni& records) {
