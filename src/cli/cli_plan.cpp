@@ -1,6 +1,8 @@
 #include "cli/cli_plan.h"
 
 #include "cli/usage_error.h"
+#include "colour/colour_text.h"
+#include "model/text_fields.h"
 
 namespace velmira {
 
@@ -9,6 +11,7 @@ const std::string_view kUsage =
                          [--gradient FROM-TO:TOOL:M,Y,C:M,Y,C]... [--recipe FILE]...
                          [-o OUTPUT | --in-place] [--save-recipe FILE]
                          [--firmware marlin|reprap]
+                         [--palette ryb|myc|#rrggbb,#rrggbb,#rrggbb]
        velmira-cli --help | --version
 
 Recolours the G-code of Cura, PrusaSlicer, SuperSlicer, OrcaSlicer,
@@ -35,6 +38,8 @@ colouring is applied in the order given, as the window's "Aggiungi" does;
                 a recipe file
   --firmware    the printer's mixing commands: marlin (M163/M164, the
                 default) or reprap (RepRapFirmware's M567)
+  --palette     what the filaments look like, for matching colours #rrggbb:
+                ryb (the default), myc, or three colours #rrggbb,#rrggbb,#rrggbb
   --help        print this help
   --version     print the version
 
@@ -47,6 +52,7 @@ colouring is applied in the order given, as the window's "Aggiungi" does;
             from 0 to 100, with "." as decimal point: 60,40,0 or 12.5,37.5,50;
             the firmware scales them to their sum, so any mix with some
             filament in it will do
+  #rrggbb   a colour in place of M,Y,C: the whole-percent mix nearest to it
 
 A recipe is a JSON file of operations, each with its "type" (solid or
 gradient), "tool", "range" (FROM-TO as above, in quotes) and its "mix", or
@@ -58,6 +64,18 @@ not fit INPUT.
 )";
 
 namespace {
+
+Palette paletteNamed(std::string_view name) {
+    if (name == "ryb") return Palette::RYB;
+    if (name == "myc") return Palette::MYC;
+    if (!name.starts_with('#')) {
+        throw UsageError("--palette is ryb, myc or three colours #rrggbb,#rrggbb,#rrggbb, not " +
+                         quoted(name));
+    }
+    return Palette::own(
+        readOr([name] { return readFilaments(name); },
+               [](const std::string& why) { return UsageError("--palette: " + why); }));
+}
 
 class ArgumentReader {
   public:
@@ -85,6 +103,10 @@ class ArgumentReader {
                                      "'");
                 }
                 plan_.firmware = *firmware;
+            } else if (arg == "--palette") {
+                if (paletteGiven_) throw UsageError("--palette is given twice");
+                paletteGiven_ = true;
+                plan_.palette = paletteNamed(value(arg));
             } else if (arg == "-o") {
                 if (plan_.output) throw UsageError("-o is given twice");
                 plan_.output = std::string(value(arg));
@@ -135,6 +157,7 @@ class ArgumentReader {
     const std::vector<std::string>& args_;
     std::size_t next_ = 0;
     bool inPlace_ = false;
+    bool paletteGiven_ = false;
     CliPlan plan_;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/colouring_argument.h"
+#include "colour/mixing.h"
 #include "gcode/firmware.h"
 
 namespace velmira {
@@ -27,6 +28,7 @@ struct CliPlan {
     std::optional<std::filesystem::path> output;  // INPUT itself for --in-place
     std::optional<std::filesystem::path> saveRecipe;
     Firmware firmware = Firmware::marlin;  // the language of the output's mixing commands
+    Palette palette = Palette::RYB;        // where colours given as #rrggbb are matched
 };
 
 // Reads the arguments that follow the program name. Throws UsageError.

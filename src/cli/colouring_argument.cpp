@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/usage_error.h"
+#include "colour/colour_text.h"
 #include "model/text_fields.h"
 
 namespace velmira {
@@ -47,8 +48,9 @@ class ColouringParser {
         }
         range(split(value_, ':', 1));
         tool(split(value_, ':', 2));
-        colouring_.first = mix(split(value_, ':', 3));
-        if (colouring_.gradient) colouring_.second = mix(split(value_, ':', 4));
+        colour(split(value_, ':', 3), colouring_.first, colouring_.firstTarget);
+        if (colouring_.gradient)
+            colour(split(value_, ':', 4), colouring_.second, colouring_.secondTarget);
         return std::move(colouring_);
     }
 
@@ -72,6 +74,15 @@ class ColouringParser {
         return readOr(read, [this](const std::string& why) {
             return UsageError(colouring_.argument + ": " + why);
         });
+    }
+
+    // A mix, or a colour "#rrggbb" whose mix is matched once the palette is known.
+    void colour(std::string_view text, coloreMYC& mix, std::optional<coloreRGB>& target) const {
+        if (text.starts_with('#')) {
+            target = checked([text] { return readHexColour(text); });
+        } else {
+            mix = this->mix(text);
+        }
     }
 
     coloreMYC mix(std::string_view text) const {

@@ -16,7 +16,9 @@ struct Colouring : GivenOperation {
 // Reads "FROM-TO:TOOL:M,Y,C" (solid) or "FROM-TO:TOOL:M,Y,C:M,Y,C"
 // (gradient). Layers are whole numbers with FROM <= TO; TOOL is T0 or T1;
 // shares are decimal numbers from 0 to 100, with "." as separator whatever
-// the locale, and a mix adds up to 100. Throws UsageError.
+// the locale, and a mix adds up to 100. A mix may be a colour "#rrggbb"
+// instead: it is kept as the target and its mix is left to matchColours.
+// Throws UsageError.
 Colouring parseColouring(std::string_view option, std::string_view value);
 
 }  // namespace velmira

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "cli/cli_plan.h"
+#include "cli/colour_targets.h"
 #include "cli/planned_operations.h"
 #include "cli/usage_error.h"
 #include "gcode/dialect.h"
@@ -47,13 +48,14 @@ void runPlan(const CliPlan& plan, std::ostream& out, std::ostream& err) {
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
-        const CliPlan plan = parseArguments(args);
+        CliPlan plan = parseArguments(args);
         if (plan.help) {
             out << kUsage;
         } else if (plan.version) {
             // As the window prints its own.
             out << "velmira-cli " << VELMIRA_VERSION << '\n';
         } else {
+            matchColours(plan.operations, plan.palette, err);
             runPlan(plan, out, err);
         }
         return kExitDone;

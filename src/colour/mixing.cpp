@@ -8,14 +8,17 @@
 namespace velmira {
 namespace {
 
-// A corner of the RYB cube: which filaments it holds and the screen colour there.
-struct RYBCorner {
+// A corner of the colour cube: which filaments it holds and the screen
+// colour there, each channel from 0 to 1.
+struct CubeCorner {
     bool rosso, giallo, blu;
     double R, G, B;
 };
 
+using ColourCube = std::array<CubeCorner, 8>;
+
 // The sums are added in this order; keep it, it decides the half-way roundings.
-constexpr std::array<RYBCorner, 8> kRYBCube{{
+constexpr ColourCube kRYBCube{{
     {false, false, false, 1, 1, 1},           // white
     {true, false, false, 1, 0, 0},            // red
     {false, false, true, 0.163, 0.373, 0.6},  // blue
@@ -26,18 +29,37 @@ constexpr std::array<RYBCorner, 8> kRYBCube{{
     {true, true, true, 0.2, 0.094, 0},        // near-black
 }};
 
+// The RYB cube's corners in its order, each coloured as its filaments
+// filter white light together: no filament leaves white, and every one
+// present multiplies each channel by its own.
+ColourCube ownCube(const Filaments& filaments) {
+    ColourCube cube = kRYBCube;
+    for (CubeCorner& corner : cube) {
+        const std::array<bool, 3> holds{corner.rosso, corner.giallo, corner.blu};
+        corner.R = corner.G = corner.B = 1;
+        for (std::size_t k = 0; k < filaments.size(); ++k) {
+            if (!holds[k]) continue;
+            corner.R *= filaments[k].R / 255.0;
+            corner.G *= filaments[k].G / 255.0;
+            corner.B *= filaments[k].B / 255.0;
+        }
+    }
+    return cube;
+}
+
 // Mixes outside 0..100 (an extrapolated gradient) saturate instead of
 // wrapping round to the opposite end of the channel.
 std::uint8_t toChannel(double value) {
     return static_cast<std::uint8_t>(std::clamp(roundHalfEven(value), 0.0, 255.0));
 }
 
-coloreRGB rybToRGB(const coloreMYC& c) {
+// Trilinear: each corner weighs as much as the mix is near it.
+coloreRGB cubeToRGB(const coloreMYC& c, const ColourCube& cube) {
     const double m = c.M / 100;
     const double y = c.Y / 100;
     const double b = c.C / 100;
     double R = 0, G = 0, B = 0;
-    for (const RYBCorner& corner : kRYBCube) {
+    for (const CubeCorner& corner : cube) {
         const double weight =
             (corner.rosso ? m : 1 - m) * (corner.giallo ? y : 1 - y) * (corner.blu ? b : 1 - b);
         R += weight * corner.R;
@@ -55,11 +77,19 @@ coloreRGB mycToRGB(const coloreMYC& c) {
 
 }  // namespace
 
-coloreRGB MYCToRGB(const coloreMYC& c, Palette palette) {
-    return palette == Palette::RYB ? rybToRGB(c) : mycToRGB(c);
+coloreRGB MYCToRGB(const coloreMYC& c, const Palette& palette) {
+    switch (palette.kind()) {
+        case Palette::Kind::RYB:
+            return cubeToRGB(c, kRYBCube);
+        case Palette::Kind::MYC:
+            return mycToRGB(c);
+        case Palette::Kind::Own:
+            return cubeToRGB(c, ownCube(palette.filaments()));
+    }
+    return {};
 }
 
-TAlphaColor MYCToAlphaColor(const coloreMYC& c, Palette palette) {
+TAlphaColor MYCToAlphaColor(const coloreMYC& c, const Palette& palette) {
     const coloreRGB rgb = MYCToRGB(c, palette);
     return 0xFF000000u | TAlphaColor{rgb.R} << 16 | TAlphaColor{rgb.G} << 8 | rgb.B;
 }

@@ -20,6 +20,10 @@ struct GivenOperation {
     std::uint8_t tool = 0;
     coloreMYC first;   // the solid mix, or where the gradient starts
     coloreMYC second;  // where the gradient ends; unused by a solid operation
+    // The colours the user asked for where a mix was matched to one, so that
+    // a reader knows where the mix came from. Never matched again.
+    std::optional<coloreRGB> firstTarget = std::nullopt;
+    std::optional<coloreRGB> secondTarget = std::nullopt;
 
     friend bool operator==(const GivenOperation&, const GivenOperation&) = default;
 };

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "colour/colour_text.h"
 #include "gcode/replacing_file.h"
 #include "gcode/whole_file.h"
 #include "model/text_fields.h"
@@ -24,15 +25,22 @@ std::string jsonQuoted(std::string_view text) {
 
 Json mixJson(const coloreMYC& mix) { return {{"M", mix.M}, {"Y", mix.Y}, {"C", mix.C}}; }
 
+// A mix, and beside it the colour it was matched to, if any.
+void putMix(Json& json, const std::string& key, const coloreMYC& mix,
+            const std::optional<coloreRGB>& target, const std::string& targetKey) {
+    json[key] = mixJson(mix);
+    if (target) json[targetKey] = hexText(*target);
+}
+
 Json operationJson(const GivenOperation& operation) {
     Json json = {{"type", operation.gradient ? "gradient" : "solid"},
                  {"tool", toolText(operation.tool)},
                  {"range", operation.range.text}};
     if (operation.gradient) {
-        json["from"] = mixJson(operation.first);
-        json["to"] = mixJson(operation.second);
+        putMix(json, "from", operation.first, operation.firstTarget, "from_target");
+        putMix(json, "to", operation.second, operation.secondTarget, "to_target");
     } else {
-        json["mix"] = mixJson(operation.first);
+        putMix(json, "mix", operation.first, operation.firstTarget, "target");
     }
     return json;
 }
@@ -84,6 +92,13 @@ class ObjectReader {
         return mix;
     }
 
+    // A colour "#rrggbb" kept beside a mix; none when the key is absent.
+    std::optional<coloreRGB> target(const std::string& key) const {
+        if (!object_.contains(key)) return std::nullopt;
+        const std::string colour = text(key);
+        return checked([&] { return readHexColour(colour); });
+    }
+
     // Runs a reader of operations, whose complaint becomes this object's.
     template <typename Read>
     auto checked(Read read) const -> decltype(read()) {
@@ -104,15 +119,19 @@ GivenOperation operationFrom(const Json& json, const std::string& where) {
         reader.fail("the type must be \"solid\" or \"gradient\", not " + jsonQuoted(type));
     operation.gradient = type == "gradient";
     if (operation.gradient)
-        reader.refuseOtherKeys({"type", "tool", "range", "from", "to"});
+        reader.refuseOtherKeys({"type", "tool", "range", "from", "from_target", "to", "to_target"});
     else
-        reader.refuseOtherKeys({"type", "tool", "range", "mix"});
+        reader.refuseOtherKeys({"type", "tool", "range", "mix", "target"});
 
     operation.tool = reader.checked([&] { return readTool(reader.text("tool")); });
     const std::string range = reader.text("range");
     operation.range = reader.checked([&] { return readRange(range); });
     operation.first = reader.mix(operation.gradient ? "from" : "mix");
-    if (operation.gradient) operation.second = reader.mix("to");
+    operation.firstTarget = reader.target(operation.gradient ? "from_target" : "target");
+    if (operation.gradient) {
+        operation.second = reader.mix("to");
+        operation.secondTarget = reader.target("to_target");
+    }
     return operation;
 }
 

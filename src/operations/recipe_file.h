@@ -24,7 +24,9 @@ class RecipeError : public GcodeError {
 // The recipe as JSON text, two blanks of indent, keys in a fixed order:
 //   {"version": 1, "operations": [{"type": "solid", "tool": "T0",
 //    "range": "10-20", "mix": {"M": 60.0, "Y": 40.0, "C": 0.0}}, ...]}
-// A gradient has "from" and "to" mixes in place of "mix".
+// A gradient has "from" and "to" mixes in place of "mix". A mix matched to a
+// colour has the colour beside it, "target": "#ff8000" ("from_target" and
+// "to_target" in a gradient); reading keeps it and never matches again.
 std::string recipeJson(const Recipe& recipe);
 
 // Reads recipeJson's text strictly: any other version, a missing or unknown

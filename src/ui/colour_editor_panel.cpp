@@ -1,5 +1,6 @@
 #include "ui/colour_editor_panel.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLocale>
 #include <QScopedValueRollback>
@@ -56,6 +57,9 @@ ColourEditorPanel::ColourEditorPanel(const WorkingState& state, QWidget* window)
             [this, hint] { hint(state_.colore_due); });
     connect(secondColour_, &ColourPatch::mouseLeft, this, hintEnds);
 
+    addColourActions(firstColour_, 0);
+    addColourActions(secondColour_, 1);
+
     targetList_ = createControl<DropDownList>(this, "ComboColore", {32, 520, 121, 22});
     targetList_->addItems({QStringLiteral("Estrusore 1"), QStringLiteral("Estrusore 2")});
     targetList_->setEnabled(false);
@@ -87,8 +91,24 @@ BarValues ColourEditorPanel::bars() const {
             static_cast<float>(blueBar_->value())};
 }
 
-// Every colour on screen goes through the palette.
+void ColourEditorPanel::editWorkingColour(int workingColour) {
+    if (workingColour < targetList_->count()) setTarget(workingColour);
+}
+
+void ColourEditorPanel::showMatch(int workingColour, const ColourMatch& match) {
+    matches_[workingColour] = match;
+    std::string tip = matchText(match);
+    if (outOfReach(match)) tip += "\n" + outOfReachText(match);
+    workingPatch(workingColour)->setToolTip(QString::fromStdString(tip));
+}
+
+// Every colour on screen goes through the palette. A match reached its
+// colour in the palette before.
 void ColourEditorPanel::usePalette(Palette palette) {
+    if (palette != palette_) {
+        forgetMatch(0);
+        forgetMatch(1);
+    }
     palette_ = palette;
     redBox_->setColour(screenColour(base_rosso));
     yellowBox_->setColour(screenColour(base_giallo));
@@ -97,6 +117,9 @@ void ColourEditorPanel::usePalette(Palette palette) {
 }
 
 void ColourEditorPanel::showWorkingColours() {
+    for (int k : {0, 1}) {
+        if (matches_[k] && matches_[k]->mix != workingColour(k)) forgetMatch(k);
+    }
     firstColour_->setColour(screenColour(state_.colore_uno));
     secondColour_->setColour(screenColour(state_.colore_due));
     emit workingColoursShown();
@@ -105,8 +128,7 @@ void ColourEditorPanel::showWorkingColours() {
 // The guard keeps the bars' own handlers from taking it as an edit.
 void ColourEditorPanel::loadEditedColour() {
     const QScopedValueRollback<bool> guard(updating_, true);
-    const coloreMYC& edited = target() == 0 ? state_.colore_uno : state_.colore_due;
-    const BarValues values = barsFromMix(edited);
+    const BarValues values = barsFromMix(workingColour(target()));
     redBar_->setValue(values.rosso);
     yellowBar_->setValue(values.giallo);
     blueBar_->setValue(values.blu);
@@ -128,6 +150,31 @@ void ColourEditorPanel::showLabels() {
 
 QColor ColourEditorPanel::screenColour(const coloreMYC& mix) const {
     return QColor::fromRgba(MYCToAlphaColor(mix, palette_));
+}
+
+// No room for a visible control: the working colours' own menu.
+void ColourEditorPanel::addColourActions(ColourPatch* patch, int workingColour) {
+    patch->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* choose = new QAction(QStringLiteral("Scegli colore..."), patch);
+    auto* filaments = new QAction(QStringLiteral("Filamenti..."), patch);
+    patch->addActions({choose, filaments});
+    const auto ask = [this, workingColour] { emit colourAsked(workingColour); };
+    connect(choose, &QAction::triggered, this, ask);
+    connect(patch, &ColourPatch::doubleClicked, this, ask);
+    connect(filaments, &QAction::triggered, this, &ColourEditorPanel::filamentsAsked);
+}
+
+const coloreMYC& ColourEditorPanel::workingColour(int index) const {
+    return index == 0 ? state_.colore_uno : state_.colore_due;
+}
+
+ColourPatch* ColourEditorPanel::workingPatch(int index) const {
+    return index == 0 ? firstColour_ : secondColour_;
+}
+
+void ColourEditorPanel::forgetMatch(int workingColour) {
+    matches_[workingColour].reset();
+    workingPatch(workingColour)->setToolTip(QString());
 }
 
 void ColourEditorPanel::barChanged(MovedBar moved) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <optional>
 
 #include "colour/colour_editor.h"
+#include "colour/colour_match.h"
 #include "colour/mixing.h"
 #include "model/working_state.h"
 
@@ -33,6 +36,11 @@ class ColourEditorPanel : public QWidget {
     void startForFile(const QStringList& targets);
     // The amounts as the editor's arithmetic takes them.
     BarValues bars() const;
+    // Lets the bars edit working colour 0 or 1, where the list offers it.
+    void editWorkingColour(int workingColour);
+    // Names in the working colour's tooltip the colour asked for, the one
+    // reached and how far apart they are, until the colour changes.
+    void showMatch(int workingColour, const ColourMatch& match);
 
   public slots:
     void usePalette(Palette palette);
@@ -50,10 +58,20 @@ class ColourEditorPanel : public QWidget {
     // What the caption over the editor says: a working colour's mix under
     // the pointer, or its own text again.
     void captionHint(const QString& text);
+    // "Scegli colore..." or a double-click on working colour 0 or 1.
+    void colourAsked(int workingColour);
+    // "Filamenti..." on either working colour.
+    void filamentsAsked();
 
   private:
     QColor screenColour(const coloreMYC& mix) const;
     void barChanged(MovedBar moved);
+    void addColourActions(ColourPatch* patch, int workingColour);
+    // Working colour 0 or 1, and its patch.
+    const coloreMYC& workingColour(int index) const;
+    ColourPatch* workingPatch(int index) const;
+    // A match is told about only while its colour stands.
+    void forgetMatch(int workingColour);
 
     const WorkingState& state_;
     Palette palette_ = Palette::RYB;
@@ -73,6 +91,7 @@ class ColourEditorPanel : public QWidget {
     ColourPatch* firstColour_;
     ColourPatch* secondColour_;
     DropDownList* targetList_;
+    std::array<std::optional<ColourMatch>, 2> matches_;
 };
 
 }  // namespace velmira

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
+#include <optional>
 
 #include "gcode/firmware.h"
 
@@ -37,6 +39,10 @@ class Dialogs {
     virtual QString saveListName(QWidget* parent) = 0;
 
     virtual KeepList keepOperations(QWidget* parent) = 0;
+    // The colour chosen in a colour dialog that opens on `initial`; none
+    // when the user cancels.
+    virtual std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial,
+                                               const QString& title) = 0;
 
     virtual void showError(QWidget* parent, const QString& message) = 0;
 };
@@ -49,6 +55,8 @@ class QtDialogs final : public Dialogs {
     QString openListName(QWidget* parent) override;
     QString saveListName(QWidget* parent) override;
     KeepList keepOperations(QWidget* parent) override;
+    std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial,
+                                       const QString& title) override;
     void showError(QWidget* parent, const QString& message) override;
 };
 

@@ -48,6 +48,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
     connect(topBand, &TopBandPanel::loadClicked, this, &TForm1::loadClick);
     connect(topBand, &TopBandPanel::saveClicked, this, &TForm1::SalvaClick);
     connectColours();
+    connectColourChoice();
     connectOperationList();
     connectView();
     usePalette();

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <optional>
 
+#include "colour/colour_match.h"
 #include "model/working_state.h"
 #include "ui/dialogs.h"
 #include "ui/growth.h"
@@ -51,11 +53,17 @@ class TForm1 : public QWidget {
 
   private:
     void connectColours();
+    void connectColourChoice();
     void connectOperationList();
     // What the view reads at every frame, and what asks it for one.
     void connectView();
     PreviewInputs previewInputs() const;
     void usePalette();
+    const MixMatcher& matcher();
+    // Sets working colour 0 or 1 to the mix nearest to a colour the user picks.
+    void chooseColour(int workingColour);
+    // Asks for the three filaments of the own palette and shows it.
+    void chooseFilaments();
     void showLoadedFile();
     // The operation the editor describes. Throws, before anything changes,
     // when a layer box holds a text it marks as refused.
@@ -80,6 +88,7 @@ class TForm1 : public QWidget {
     ViewPanel* view;
     ColourStripPanel* colourStrip;
     Growth growth;
+    std::optional<MixMatcher> mixMatcher;
 };
 
 }  // namespace velmira

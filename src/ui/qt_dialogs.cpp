@@ -1,3 +1,4 @@
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -68,6 +69,13 @@ KeepList QtDialogs::keepOperations(QWidget* parent) {
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) return KeepList::yes;
     return answer == QMessageBox::No ? KeepList::no : KeepList::cancel;
+}
+
+std::optional<QColor> QtDialogs::chooseColour(QWidget* parent, const QColor& initial,
+                                              const QString& title) {
+    const QColor chosen = QColorDialog::getColor(initial, parent, title);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
 }
 
 void QtDialogs::showError(QWidget* parent, const QString& message) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -51,8 +52,13 @@ TopBandPanel::TopBandPanel(QWidget* window) : QWidget(window) {
 
     fitToControls(this);
 
-    // The two are exclusive, so the first toggles at every change of palette.
-    connect(rybButton_, &QRadioButton::toggled, this, &TopBandPanel::paletteChanged);
+    // The button that becomes checked tells; from the own palette no other
+    // button is unchecked on the way.
+    for (QRadioButton* button : {rybButton_, mycButton_}) {
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) emit paletteChanged();
+        });
+    }
     connect(gradientBox_, &QCheckBox::toggled, this, &TopBandPanel::modeToggled);
     connect(loadButton_, &QPushButton::clicked, this, &TopBandPanel::loadClicked);
     connect(toolList_, &QComboBox::currentIndexChanged, this, &TopBandPanel::gradientToolPicked);
@@ -61,7 +67,21 @@ TopBandPanel::TopBandPanel(QWidget* window) : QWidget(window) {
 }
 
 Palette TopBandPanel::colourPalette() const {
-    return rybButton_->isChecked() ? Palette::RYB : Palette::MYC;
+    if (rybButton_->isChecked()) return Palette::RYB;
+    if (mycButton_->isChecked()) return Palette::MYC;
+    return Palette::own(ownFilaments_);
+}
+
+void TopBandPanel::useOwnPalette(const Filaments& filaments) {
+    ownFilaments_ = filaments;
+    // Exclusive buttons refuse to uncheck the last one checked.
+    for (QRadioButton* button : {rybButton_, mycButton_}) {
+        const QSignalBlocker quiet(button);
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+    emit paletteChanged();
 }
 
 bool TopBandPanel::gradient() const { return gradientBox_->isChecked(); }

@@ -24,7 +24,10 @@ class TopBandPanel : public QWidget {
   public:
     explicit TopBandPanel(QWidget* window);
 
+    // RYB or MYC as their buttons say, or the own palette while neither is checked.
     Palette colourPalette() const;
+    // Shows the user's own filaments: neither button stays checked.
+    void useOwnPalette(const Filaments& filaments);
     bool gradient() const;
     void setGradient(bool on);
     // The item of Combo_estrusore, the tool a gradient paints.
@@ -52,6 +55,7 @@ class TopBandPanel : public QWidget {
     QLabel* paletteCaption_;
     QRadioButton* rybButton_;
     QRadioButton* mycButton_;
+    Filaments ownFilaments_{};
     QCheckBox* gradientBox_;
     QPushButton* loadButton_;
     QLabel* caption_;

@@ -291,6 +291,24 @@ const BadRecipe kRecipes[] = {
      ": lists and objects nest deeper than 16 levels"},
     {"VersionAsList", R"({"version": [1], "operations": []})",
      ": version [...] is not one this program reads"},
+    {"ShortTarget",
+     secondOperation(R"("type": "solid", "tool": "T0", "range": "1-5", )" + kGoodMix +
+                     R"(, "target": "#12345")"),
+     ": operation 2: '#12345' is not a colour #rrggbb of six hex digits"},
+    {"TargetAsNumber",
+     secondOperation(R"("type": "solid", "tool": "T0", "range": "1-5", )" + kGoodMix +
+                     R"(, "target": 16744448)"),
+     R"(: operation 2: "target" must be a text in quotes)"},
+    // A gradient's colours are named after its ends.
+    {"TargetOfAGradient",
+     secondOperation(
+         R"("type": "gradient", "tool": "T0", "range": "1-5", "from": {"M": 1, "Y": 0, "C": 0},)"
+         R"( "to": {"M": 0, "Y": 1, "C": 0}, "target": "#ff8000")"),
+     R"(: operation 2: unknown key "target")"},
+    // A colour never stands for its mix: reading does not match.
+    {"TargetWithoutMix",
+     secondOperation(R"("type": "solid", "tool": "T0", "range": "1-5", "target": "#ff8000")"),
+     R"(: operation 2: the key "mix" is missing)"},
 };
 
 class BadRecipeTest : public testing::TestWithParam<BadRecipe> {

@@ -61,6 +61,30 @@ TEST(CliArguments, WritesMarlinUnlessTheFirmwareIsNamed) {
               Firmware::marlin);
 }
 
+// The palette may come after the colours, so they wait for it unmatched.
+TEST(CliArguments, KeepsColoursAskedForInPlaceOfMixes) {
+    const CliPlan plan =
+        parseArguments({"part.gcode", "-o", "out.gcode", "--solid", "10-20:T0:#FF8000",
+                        "--gradient", "0-99:T1:#ffffff:20,30,50", "--palette", "myc"});
+    ASSERT_EQ(plan.operations.size(), 2u);
+    const auto& solid = std::get<Colouring>(plan.operations[0]);
+    EXPECT_EQ(solid.firstTarget, (coloreRGB{255, 128, 0}));
+    const auto& gradient = std::get<Colouring>(plan.operations[1]);
+    EXPECT_EQ(gradient.firstTarget, (coloreRGB{255, 255, 255}));
+    EXPECT_EQ(gradient.secondTarget, std::nullopt);
+    EXPECT_EQ(gradient.second, (coloreMYC{20, 30, 50}));
+    EXPECT_EQ(plan.palette, Palette::MYC);
+}
+
+TEST(CliArguments, MatchesInTheRYBPaletteUnlessAnotherIsNamed) {
+    EXPECT_EQ(parseArguments({"part.gcode", "--info"}).palette, Palette::RYB);
+    EXPECT_EQ(parseArguments({"part.gcode", "--info", "--palette", "ryb"}).palette, Palette::RYB);
+    EXPECT_EQ(parseArguments({"part.gcode", "--info", "--palette", "myc"}).palette, Palette::MYC);
+    EXPECT_EQ(
+        parseArguments({"--palette", "#ffffff,#000000,#E02020", "part.gcode", "--info"}).palette,
+        Palette::own({coloreRGB{255, 255, 255}, {0, 0, 0}, {224, 32, 32}}));
+}
+
 TEST(CliArguments, HelpAndVersionWinOverEverythingAfterThem) {
     for (const auto& [option, printed] : {std::pair{"--help", "Usage: velmira-cli INPUT"},
                                           std::pair{"--version", "velmira-cli "}}) {
@@ -237,6 +261,31 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-o", "OUT", "--solid", "0-5:T0:0,0,100", "--solid", "40mm-50mm:T0:100,0,0"},
                   "--solid 40mm-50mm:T0:100,0,0: no layer lies within 40mm-50mm: the file's "
                   "layers lie from 0.3 to 12.1 mm"},
+        UsageCase{"ColourOfFiveDigits",
+                  "dual.gcode",
+                  {"-o", "OUT", "--solid", "0-5:T0:#12345"},
+                  "--solid 0-5:T0:#12345: '#12345' is not a colour #rrggbb of six hex digits"},
+        UsageCase{"ColourNotInHex",
+                  "dual.gcode",
+                  {"-o", "OUT", "--gradient", "0-5:T0:#ffffff:#gggggg"},
+                  "--gradient 0-5:T0:#ffffff:#gggggg: '#gggggg' is not a colour #rrggbb"},
+        UsageCase{"PaletteOfTwoColours",
+                  "dual.gcode",
+                  {"-o", "OUT", "--palette", "#ff0000,#00ff00"},
+                  "--palette: three filament colours #rrggbb,#rrggbb,#rrggbb are needed, but "
+                  "'#ff0000,#00ff00' has 2"},
+        UsageCase{"PaletteWithABadColour",
+                  "dual.gcode",
+                  {"-o", "OUT", "--palette", "#ff0000,#00ff00,#00f"},
+                  "--palette: '#00f' is not a colour #rrggbb of six hex digits"},
+        UsageCase{"UnknownPalette",
+                  "dual.gcode",
+                  {"-o", "OUT", "--palette", "RYB"},
+                  "--palette is ryb, myc or three colours #rrggbb,#rrggbb,#rrggbb, not 'RYB'"},
+        UsageCase{"PaletteTwice",
+                  "dual.gcode",
+                  {"-o", "OUT", "--palette", "ryb", "--palette", "myc"},
+                  "--palette is given twice"},
         UsageCase{"UnknownFirmware",
                   "dual.gcode",
                   {"-o", "OUT", "--firmware", "klipper"},

@@ -218,6 +218,84 @@ std::string copyOf(const std::vector<std::string>& colourings, const ScratchFold
     return readBytes(scratch / "expected.gcode");
 }
 
+// A colour asked for prints as the mix matched to it, with a line on stderr
+// that tells which mix that is and how near it comes.
+struct ColourCase {
+    std::string name;
+    std::vector<std::string> options;
+    std::string err;
+    std::vector<std::string> sameAs;  // the colourings as mixes
+
+    friend void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const std::string kWhiteBlackRed = "#ffffff,#000000,#e02020";
+
+class CliColourTarget : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(CliColourTarget, WritesTheMatchedMixAndSaysHowNearItIs) {
+    const ColourCase& c = GetParam();
+    const ScratchFolder scratch;
+    std::vector<std::string> args{kDual.string(), "-o", (scratch / "out.gcode").string()};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+
+    const CliResult result = runCliWith(args);
+    ASSERT_EQ(result.status, kExitDone) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_TRUE(readBytes(scratch / "out.gcode") == copyOf(c.sameAs, scratch));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, CliColourTarget,
+    testing::Values(
+        ColourCase{"OrangeInRYB",
+                   {"--solid", "10-20:T0:#ff8000"},
+                   "#ff8000 -> 56,44,0 (#ff903f, dE 4.6)\n",
+                   {"--solid", "10-20:T0:56,44,0"}},
+        ColourCase{"GradientInMYC",
+                   {"--gradient", "0-30:T1:#FF8000:#f1c27d", "--palette", "myc"},
+                   "#ff8000 -> 37,63,0 (#ffa15e, dE 8.8)\n"
+                   "#f1c27d -> 29,60,11 (#e3b566, dE 4.0)\n",
+                   {"--gradient", "0-30:T1:37,63,0:29,60,11"}},
+        ColourCase{"GreyOfWhiteAndBlackFilament",
+                   {"--palette", kWhiteBlackRed, "--gradient", "0-30:T0:#808080:100,0,0"},
+                   "#808080 -> 50,50,0 (#808080, dE 0.0)\n",
+                   {"--gradient", "0-30:T0:50,50,0:100,0,0"}},
+        ColourCase{"BlueOutOfReach",
+                   {"--palette", kWhiteBlackRed, "--solid", "1-2:T1:#0000ff"},
+                   "#0000ff -> 27,72,1 (#474747, dE 33.2)\n"
+                   "velmira-cli: warning: #0000ff is out of reach of these filaments: the "
+                   "nearest mix is dE 33.2 away\n",
+                   {"--solid", "1-2:T1:27,72,1"}},
+        // Every colour gets its line, the same one twice too.
+        ColourCase{"EachColourInTurn",
+                   {"--solid", "1-2:T0:#ff8000", "--solid", "3-4:T0:10,20,70", "--solid",
+                    "5-6:T0:#ff8000"},
+                   "#ff8000 -> 56,44,0 (#ff903f, dE 4.6)\n#ff8000 -> 56,44,0 (#ff903f, dE 4.6)\n",
+                   {"--solid", "1-2:T0:56,44,0", "--solid", "3-4:T0:10,20,70", "--solid",
+                    "5-6:T0:56,44,0"}},
+        ColourCase{"PaletteWithoutColours", {"--palette", "myc"}, "", {}}),
+    [](const auto& info) { return info.param.name; });
+
+// The recipe keeps the mix chosen and the colour beside it; read again, in
+// another palette, it applies that mix without matching anew.
+TEST(CliRecipe, KeepsTheColourAskedForAndNeverMatchesAgain) {
+    const ScratchFolder scratch;
+    const std::string recipe = (scratch / "r.json").string();
+    const CliResult saved =
+        runCliWith({kDual.string(), "--solid", "10-20:T0:#ff8000", "--save-recipe", recipe});
+    ASSERT_EQ(saved.status, kExitDone) << saved.err;
+    EXPECT_NE(readBytes(recipe).find(R"("target": "#ff8000")"), std::string::npos);
+
+    const CliResult applied = runCliWith({kDual.string(), "--palette", "myc", "--recipe", recipe,
+                                          "-o", (scratch / "out.gcode").string()});
+    ASSERT_EQ(applied.status, kExitDone) << applied.err;
+    EXPECT_EQ(applied.err, "");
+    EXPECT_TRUE(readBytes(scratch / "out.gcode") ==
+                copyOf({"--solid", "10-20:T0:56,44,0"}, scratch));
+}
+
 // A recipe saved from the command line, applied again, writes the same bytes,
 // whether to a copy or over the input as a slicer calls the tool.
 TEST(CliRecipe, SavedAndAppliedAgainGivesTheSameCopy) {

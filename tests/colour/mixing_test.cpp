@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 
 #include "support/print_records.h"
@@ -18,7 +19,8 @@ struct ScreenColourCase {
 };
 
 void PrintTo(const ScreenColourCase& c, std::ostream* os) {
-    *os << (c.palette == Palette::RYB ? "RYB " : "MYC ");
+    constexpr const char* kNames[] = {"RYB ", "MYC ", "own "};
+    *os << kNames[static_cast<int>(c.palette.kind())];
     PrintTo(c.mix, os);
 }
 
@@ -62,11 +64,45 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenColourCase{MYC, {33, 33, 34}, {168, 171, 171}, 0xFFA8ABAB},
                     ScreenColourCase{MYC, {100, 100, 100}, {0, 0, 0}, 0xFF000000}));
 
+// White, orange and grey filaments: the corners are white, each filament
+// and the channel-by-channel products of the filaments a mix holds.
+constexpr Palette kOwn = Palette::own({coloreRGB{255, 255, 255}, {255, 128, 0}, {128, 128, 128}});
+
+INSTANTIATE_TEST_SUITE_P(
+    OwnFilaments, ScreenColourTest,
+    testing::Values(ScreenColourCase{kOwn, {0, 0, 0}, {255, 255, 255}, 0xFFFFFFFF},
+                    ScreenColourCase{kOwn, {0, 100, 0}, {255, 128, 0}, 0xFFFF8000},
+                    ScreenColourCase{kOwn, {0, 0, 100}, {128, 128, 128}, 0xFF808080},
+                    // 128 * 128 / 255 = 64.25
+                    ScreenColourCase{kOwn, {0, 100, 100}, {128, 64, 0}, 0xFF804000},
+                    ScreenColourCase{kOwn, {100, 100, 100}, {128, 64, 0}, 0xFF804000},
+                    // On the way from orange to grey: (255 + 128) / 2 = 191.5
+                    // and (128 + 64.25) / 2 = 96.125, with the white corner's
+                    // share gone.
+                    ScreenColourCase{kOwn, {0, 100, 50}, {192, 96, 0}, 0xFFC06000},
+                    ScreenColourCase{kOwn, {50, 50, 0}, {255, 192, 128}, 0xFFFFC080}));
+
 // An extrapolated gradient can leave 0..100; the channel must not wrap round.
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, ScreenColourTest,
     testing::Values(ScreenColourCase{MYC, {-10, 0, 110}, {0, 255, 255}, 0xFF00FFFF},
-                    ScreenColourCase{RYB, {-50, 0, 0}, {255, 255, 255}, 0xFFFFFFFF}));
+                    ScreenColourCase{RYB, {-50, 0, 0}, {255, 255, 255}, 0xFFFFFFFF},
+                    ScreenColourCase{kOwn, {0, 150, 0}, {255, 64, 0}, 0xFFFF4000}));
+
+// Magenta, yellow and cyan filaments filter light as the MYC palette says.
+TEST(OwnPalette, OfMagentaYellowCyanShowsEveryWholeMixAsTheMYCPalette) {
+    const Palette own = Palette::own({coloreRGB{255, 0, 255}, {255, 255, 0}, {0, 255, 255}});
+    for (int M = 0; M <= 100; ++M) {
+        for (int Y = 0; M + Y <= 100; ++Y) {
+            const coloreMYC mix{double(M), double(Y), double(100 - M - Y)};
+            const coloreRGB mine = MYCToRGB(mix, own);
+            const coloreRGB myc = MYCToRGB(mix, Palette::MYC);
+            for (const auto channel : {&coloreRGB::R, &coloreRGB::G, &coloreRGB::B}) {
+                ASSERT_LE(std::abs(mine.*channel - myc.*channel), 1) << M << "," << Y;
+            }
+        }
+    }
+}
 
 struct GradientCase {
     coloreMYC colore1;

@@ -67,6 +67,26 @@ TEST(RecipeJson, ReadsBackWhatItWrites) {
     EXPECT_EQ(recipeFromJson(recipeJson({}), "r.json"), Recipe{});
 }
 
+// The colour a mix was matched to stands beside the mix, and comes back as it was.
+TEST(RecipeJson, KeepsTheColoursAskedForBesideTheirMixes) {
+    GivenOperation matchedSolid = solid(0, "10-20", {56, 44, 0});
+    matchedSolid.firstTarget = coloreRGB{255, 128, 0};
+    GivenOperation matchedEnd = gradient(1, "0-30", {100, 0, 0}, {8, 11, 81});
+    matchedEnd.secondTarget = coloreRGB{30, 144, 255};
+    const Recipe recipe{matchedSolid, matchedEnd};
+
+    const std::string json = recipeJson(recipe);
+    EXPECT_NE(json.find(R"(        "C": 0.0
+      },
+      "target": "#ff8000"
+    })"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find(R"("to_target": "#1e90ff")"), std::string::npos) << json;
+    EXPECT_EQ(json.find("from_target"), std::string::npos) << json;
+    EXPECT_EQ(recipeFromJson(json, "r.json"), recipe);
+}
+
 TEST(RecipeJson, TakesWholeNumbersAndAnyKeyOrder) {
     const Recipe read = recipeFromJson(
         R"({"operations": [{"mix": {"C": 0, "Y": 40, "M": 60}, "range": "1-2", "tool": "T0",

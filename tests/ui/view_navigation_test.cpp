@@ -24,6 +24,9 @@ class FixtureDialogs : public Dialogs {
     QString openListName(QWidget*) override { return {}; }
     QString saveListName(QWidget*) override { return {}; }
     KeepList keepOperations(QWidget*) override { return KeepList::no; }
+    std::optional<QColor> chooseColour(QWidget*, const QColor&, const QString&) override {
+        return std::nullopt;
+    }
     void showError(QWidget*, const QString& message) override { QFAIL(qPrintable(message)); }
 };
 

@@ -1,14 +1,20 @@
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "preview/gl/toolpath_view.h"
+#include "ui/float_slider.h"
 #include "window_test.h"
 
 using namespace velmira;
@@ -30,18 +36,28 @@ class WindowLookTest : public WindowTest {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void startUp();
     void loadedVase();
     void vaseWithAnOperationLoadedBack();
+    void vaseInOwnFilaments();
 
   private:
     // What the pixels depend on besides the code.
     QString setUp();
     void compareWith(const char* name);
+
+    QTemporaryDir settingsFolder_;
 };
+
+// The filaments chosen here stay out of the user's settings.
+void WindowLookTest::initTestCase() {
+    QVERIFY(settingsFolder_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+}
 
 void WindowLookTest::init() { openWindow(); }
 
@@ -107,6 +123,30 @@ void WindowLookTest::vaseWithAnOperationLoadedBack() {
     list->setCurrentRow(0);
     QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
     compareWith("vase_with_operation");
+}
+
+// White, black and red filament, and a gradient between two colours picked
+// by eye over the whole vase.
+void WindowLookTest::vaseInOwnFilaments() {
+    loadFixture("vase.gcode");
+    auto* firstColour = control<QWidget>("Colore_1");
+    dialogs->colourAnswers = {QColor(0xff, 0xff, 0xff), QColor(0x20, 0x20, 0x20),
+                              QColor(0xe0, 0x20, 0x20)};
+    firstColour->actions().at(1)->trigger();
+    control<QCheckBox>("Check_gradiente")->click();
+    control<QLineEdit>("Edit3")->setText(QStringLiteral("159"));
+    dialogs->colourAnswers = {QColor(0xf0, 0x90, 0x90), QColor(0x50, 0x30, 0x30)};
+    QTest::mouseDClick(firstColour, Qt::LeftButton);
+    QTest::mouseDClick(control<QWidget>("Colore_2"), Qt::LeftButton);
+    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
+
+    control<FloatSlider>("color_bar")->setValue(230);
+    // From higher up; the load framed the vase.
+    auto* view = control<QWidget>("Viewport3D1");
+    QTest::mousePress(view, Qt::LeftButton, {}, {300, 200});
+    QTest::mouseMove(view, {330, 225});
+    QTest::mouseRelease(view, Qt::LeftButton, {}, {330, 225});
+    compareWith("own_filaments");
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<WindowLookTest>(argc, argv); }

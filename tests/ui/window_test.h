@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QLabel>
+#include <QList>
 #include <QObject>
 #include <QSettings>
 #include <QStringList>
@@ -26,6 +28,11 @@ class ScriptedDialogs : public velmira::Dialogs {
     velmira::KeepList keepAnswer = velmira::KeepList::no;
     int keepQuestions = 0;
     QStringList errors;
+    // The colour dialogs' answers in turn; an invalid colour, or none left, cancels.
+    QList<QColor> colourAnswers;
+    // What each colour dialog opened on, and its title.
+    QList<QColor> colourInitials;
+    QStringList colourTitles;
 
     QString openFileName(QWidget*) override { return openAnswer; }
     velmira::GcodeTarget saveGcodeTarget(QWidget*, const velmira::GcodeTarget& proposed) override {
@@ -37,6 +44,14 @@ class ScriptedDialogs : public velmira::Dialogs {
     velmira::KeepList keepOperations(QWidget*) override {
         ++keepQuestions;
         return keepAnswer;
+    }
+    std::optional<QColor> chooseColour(QWidget*, const QColor& initial,
+                                       const QString& title) override {
+        colourInitials << initial;
+        colourTitles << title;
+        const QColor answer = colourAnswers.isEmpty() ? QColor() : colourAnswers.takeFirst();
+        if (!answer.isValid()) return std::nullopt;
+        return answer;
     }
     void showError(QWidget*, const QString& message) override { errors << message; }
 };
