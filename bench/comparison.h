@@ -40,6 +40,22 @@ class ComparisonReporter : public benchmark::ConsoleReporter {
     std::vector<Measurement> measurements_;  // the fastest repetition of each, in running order
 };
 
+// Registers `run` as a benchmark over a file's points, timed in CPU time of
+// the whole process (threads and kernel work included: on a shared machine
+// wall time mostly measures the waiting), three times, with the points as
+// its "segments".
+template <typename Run>
+void registerOverPoints(const char* name, double points, Run run) {
+    benchmark::RegisterBenchmark(name,
+                                 [points, run](benchmark::State& state) {
+                                     run(state);
+                                     state.counters["segments"] = points;
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->Repetitions(3);
+}
+
 // Runs the benchmarks selected on the command line with that reporter.
 int runWithComparison(int argc, char** argv, const std::string& baseline,
                       Clock clock = Clock::wall);

@@ -49,14 +49,7 @@ void registerBenchmarks(const std::filesystem::path& file, const std::filesystem
                         WorkingState& loaded) {
     const auto points = static_cast<double>(loaded.toolpath.punti.size());
     const auto add = [points](const char* name, auto run) {
-        benchmark::RegisterBenchmark(name,
-                                     [points, run](benchmark::State& state) {
-                                         run(state);
-                                         state.counters["segments"] = points;
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->MeasureProcessCPUTime()
-            ->Repetitions(3);
+        bench::registerOverPoints(name, points, run);
     };
     add("ReadAndCountLines", [&file](benchmark::State& state) {
         for (auto _ : state) benchmark::DoNotOptimize(countLines(file));

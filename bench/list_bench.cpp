@@ -53,14 +53,7 @@ Lista_operazioni tenOperations(std::int32_t last) {
 void registerBenchmarks(WorkingState& state) {
     const auto points = static_cast<double>(state.toolpath.punti.size());
     const auto add = [points](const char* name, auto run) {
-        benchmark::RegisterBenchmark(name,
-                                     [points, run](benchmark::State& bench) {
-                                         run(bench);
-                                         bench.counters["segments"] = points;
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->MeasureProcessCPUTime()
-            ->Repetitions(3);
+        bench::registerOverPoints(name, points, run);
     };
     add("OneGradientPaintedOnThePoints", [&state](benchmark::State& bench) {
         bool forth = true;
