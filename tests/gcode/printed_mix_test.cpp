@@ -158,7 +158,43 @@ INSTANTIATE_TEST_SUITE_P(
                                solid(s, 0, {0, 0, 100}, 2, 6);
                                gradient(s, 1, {100, 0, 0}, {0, 0, 100}, 0, 14);
                            },
-                           SlicerDialect::ideaMaker}),
+                           SlicerDialect::ideaMaker},
+            // T0 prints only infill and the wipe tower in most layers.
+            PrintedMixCase{"PrusaSlicerInfillOnItsOwnTool", "prusa_perimeters_t1_tower.gcode",
+                           [](WorkingState& s) {
+                               gradient(s, 0, {0, 0, 100}, {100, 0, 0}, 0, 49);
+                               solid(s, 1, {20, 30, 50}, 10, 30);
+                           },
+                           SlicerDialect::prusaSlicer},
+            // The start code leaves the printer on T1.
+            PrintedMixCase{"PrusaSlicerWhollyOnTheSecondTool", "prusa_all_t1.gcode",
+                           [](WorkingState& s) {
+                               gradient(s, 1, {0, 0, 100}, {100, 0, 0}, 0, 19);
+                           },
+                           SlicerDialect::prusaSlicer},
+            PrintedMixCase{"PrusaSlicerCompleteObjects", "prusa_sequential.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 20, 50);
+                               gradient(s, 0, {100, 0, 0}, {0, 30, 70}, 0, 65);
+                           },
+                           SlicerDialect::prusaSlicer},
+            PrintedMixCase{"CuraOneAtATime", "cura_one_at_a_time.gcode",
+                           [](WorkingState& s) {
+                               gradient(s, 0, {100, 0, 0}, {0, 30, 70}, 0, 49);
+                           }},
+            PrintedMixCase{"CuraSupportOnTheSecondTool", "cura_support_t1.gcode",
+                           [](WorkingState& s) {
+                               gradient(s, 1, {0, 0, 100}, {100, 0, 0}, 0, 39);
+                               solid(s, 0, {20, 30, 50}, 5, 15);
+                           }},
+            PrintedMixCase{"CuraSkirtOnTheFirstTool", "cura_skirt_t0.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 0, 49);
+                               gradient(s, 1, {100, 0, 0}, {0, 30, 70}, 0, 49);
+                           }},
+            // Coloured before by another program: the list builds on its mixes.
+            PrintedMixCase{"ColorMixFile", "colormix.gcode",
+                           [](WorkingState& s) { solid(s, 0, {0, 0, 100}, 10, 12); }}),
         testing::Values(Firmware::marlin, Firmware::reprap)),
     [](const auto& info) {
         const bool marlin = std::get<Firmware>(info.param) == Firmware::marlin;
