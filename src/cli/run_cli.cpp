@@ -8,6 +8,8 @@
 #include "gcode/dialect.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
+#include "io/file_error.h"
+#include "io/path_text.h"
 #include "operations/layers_at_heights.h"
 #include "operations/operation_list.h"
 #include "operations/recipe_file.h"
@@ -35,7 +37,7 @@ void runPlan(const CliPlan& plan, std::ostream& out, std::ostream& err) {
     WorkingState state;
     state.toolpath = carica_gcode(plan.input);
     const PlannedOperations planned =
-        planOperations(plan.operations, state.toolpath, plan.input.string(), err);
+        planOperations(plan.operations, state.toolpath, utf8Name(plan.input), err);
     for (const operazione& record : planned.records) aggiungi(state, record);
     if (plan.output) salva_gcode(state.toolpath, *plan.output, plan.firmware);
     if (plan.saveRecipe) saveRecipe(planned.given, *plan.saveRecipe);
@@ -58,6 +60,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "velmira-cli: " << error.what() << "\nTry 'velmira-cli --help' for the usage.\n";
         return kExitUsage;
     } catch (const GcodeError& error) {
+        err << "velmira-cli: " << error.what() << '\n';
+        return kExitFileFailed;
+    } catch (const FileError& error) {
         err << "velmira-cli: " << error.what() << '\n';
         return kExitFileFailed;
 

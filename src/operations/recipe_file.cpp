@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "gcode/replacing_file.h"
-#include "gcode/whole_file.h"
+#include "io/path_text.h"
+#include "io/replacing_file.h"
+#include "io/whole_file.h"
 
 namespace velmira {
 namespace {
@@ -150,7 +151,7 @@ Recipe recipeFromJson(std::string_view text, const std::string& fileName) {
 
 Recipe readRecipe(const std::filesystem::path& file) {
     const ByteBuffer bytes = readWholeFile(file);
-    return recipeFromJson(std::string_view(bytes.data(), bytes.size()), file.string());
+    return recipeFromJson(std::string_view(bytes.data(), bytes.size()), utf8Name(file));
 }
 
 void saveRecipe(const Recipe& recipe, const std::filesystem::path& file) {

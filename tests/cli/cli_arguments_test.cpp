@@ -7,7 +7,7 @@
 
 #include "cli/cli_plan.h"
 #include "cli_test_support.h"
-#include "gcode/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/print_records.h"
 
 namespace velmira {

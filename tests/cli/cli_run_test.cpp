@@ -8,7 +8,7 @@
 
 #include "cli_test_support.h"
 #include "gcode/reader.h"
-#include "gcode/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "gcode/writer.h"
 #include "operations/operation_list.h"
 #include "support/firmware_walk.h"
