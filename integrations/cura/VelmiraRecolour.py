@@ -4,6 +4,7 @@
 # add "Velmira recolour" in Extensions > Post Processing > Modify G-Code.
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 
@@ -30,7 +31,7 @@ class VelmiraRecolour(Script):
                 },
                 "velmira_cli": {
                     "label": "velmira-cli program",
-                    "description": "The velmira-cli program; its name alone if it is on the PATH.",
+                    "description": "The velmira-cli program; its name alone to take the one beside this script, else the one on the PATH.",
                     "type": "str",
                     "default_value": "velmira-cli"
                 }
@@ -39,7 +40,7 @@ class VelmiraRecolour(Script):
 
     def execute(self, data):
         recipe = self.getSettingValueByKey("recipe")
-        program = self.getSettingValueByKey("velmira_cli") or "velmira-cli"
+        program = _program(self.getSettingValueByKey("velmira_cli") or "velmira-cli")
         if not recipe:
             raise ValueError("Velmira recolour: no recipe file is set")
 
@@ -62,6 +63,20 @@ class VelmiraRecolour(Script):
         finally:
             os.remove(path)
         return _chunks(recoloured)
+
+
+def _program(setting):
+    """The program named by its name alone is looked for beside this script
+    first (on Windows, velmira-cli.exe copied into Cura's scripts folder),
+    then on the PATH."""
+    if os.path.dirname(setting):
+        return setting
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name in (setting + ".exe", setting):
+        beside = os.path.join(here, name)
+        if os.path.isfile(beside) and os.access(beside, os.X_OK):
+            return beside
+    return shutil.which(setting) or setting
 
 
 def _chunks(text):

@@ -71,13 +71,15 @@ class TemporaryFile {
     std::filesystem::path path_;
 };
 
-// A rename needs no write permission on the file it replaces, so a file the
+// A folder is never replaced, and not every system says so at the rename. A
+// rename needs no write permission on the file it replaces, so a file the
 // user protected would go unnoticed. Root passes every permission check, so
 // a file without any write bit counts as protected too.
 void refuseProtected(const std::filesystem::path& file) {
     using std::filesystem::perms;
     std::error_code error;
     const std::filesystem::file_status existing = std::filesystem::status(file, error);
+    if (std::filesystem::is_directory(existing)) throw fileError(file, EISDIR);
     if (!std::filesystem::is_regular_file(existing)) return;
     if (const std::error_code refusal = native::writeRefusal(file)) throw fileError(file, refusal);
     const perms writable = perms::owner_write | perms::group_write | perms::others_write;

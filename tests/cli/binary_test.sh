@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Runs the built velmira-cli as a shell or a slicer would: BINARY FIXTURES.
+# Runs the built velmira-cli as a shell or a slicer would: FIXTURES COMMAND...,
+# the command being the program, or Wine and the program.
 set -euo pipefail
-cli=$1
-fixtures=$2
+fixtures=$1
+shift
+cli=("$@")
 
 fail() {
     echo "FAILED: $*" >&2
@@ -12,7 +14,7 @@ fail() {
 # Runs the tool, keeping its status, stdout and stderr.
 run() {
     status=0
-    "$cli" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    "${cli[@]}" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
 }
 
 scratch=$(mktemp -d)
