@@ -19,8 +19,9 @@ FileError creationError(const std::filesystem::path& target, const std::error_co
     if (error != std::errc::permission_denied && error != std::errc::operation_not_permitted) {
         return fileError(target, error);
     }
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty()) folder = std::filesystem::current_path();
+    std::error_code unknown;
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::current_path(unknown);
     return fileError(target,
                      "the folder '" + utf8Name(folder) + "' cannot be written: " + error.message());
 }
