@@ -37,7 +37,7 @@ std::size_t countLines(const std::filesystem::path& file) {
 }
 
 SceltaOperazione wholeFileGradient(const Toolpath& toolpath) {
-    return {.comboestrusore = 0, .checkGradiente = true, .da = 0, .A = toolpath.lastLayer};
+    return {.comboestrusore = 0, .checkGradiente = true, .range = {0, toolpath.lastLayer}};
 }
 
 // The file sits in the page cache, as after the slicer wrote it. Times are
@@ -77,7 +77,7 @@ void registerBenchmarks(const std::filesystem::path& file, const std::filesystem
         }
     });
     add("Save", [&copy, &loaded](benchmark::State& state) {
-        for (auto _ : state) salva_gcode(loaded.toolpath, copy);
+        for (auto _ : state) salva_gcode(loaded.toolpath, loaded.mixes, copy);
     });
 }
 
@@ -88,7 +88,7 @@ int run(int argc, char** argv) {
     writeLargeGcode(file, kFileBytes);
 
     WorkingState loaded;
-    loaded.toolpath = carica_gcode(file);
+    openToolpath(loaded, carica_gcode(file));
     loaded.colore_uno = base_blu;
     loaded.colore_due = base_giallo;
     std::cout << "File: " << std::filesystem::file_size(file) / 1'000'000 << " MB, "

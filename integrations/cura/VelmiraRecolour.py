@@ -2,11 +2,14 @@
 # recipe, by running velmira-cli on it. Copy this file into Cura's "scripts"
 # folder (Help > Show Configuration Folder, then scripts/), restart Cura and
 # add "Velmira recolour" in Extensions > Post Processing > Modify G-Code.
+# The Debian package installs it as /usr/share/velmira/cura/VelmiraRecolour.py.
 import os
 import re
 import shutil
 import subprocess
 import tempfile
+
+from UM.Message import Message
 
 from ..Script import Script
 
@@ -38,31 +41,50 @@ class VelmiraRecolour(Script):
             }
         }"""
 
+    # Cura's plugin catches whatever a script raises, only logs it and saves
+    # the G-code anyway, so a failure is shown here instead and written into
+    # the file, never raised.
     def execute(self, data):
+        try:
+            return _chunks(self._recoloured("".join(data)))
+        except Exception as error:
+            return _not_recoloured(data, str(error))
+
+    def _recoloured(self, text):
         recipe = self.getSettingValueByKey("recipe")
         program = _program(self.getSettingValueByKey("velmira_cli") or "velmira-cli")
         if not recipe:
-            raise ValueError("Velmira recolour: no recipe file is set")
+            raise ValueError("no recipe file is set in the script's settings")
 
         descriptor, path = tempfile.mkstemp(prefix="velmira-", suffix=".gcode")
         try:
             # newline="" keeps the line ends exactly as Cura wrote them.
             with os.fdopen(descriptor, "w", encoding="utf-8", newline="") as gcode:
-                gcode.write("".join(data))
+                gcode.write(text)
             try:
                 result = subprocess.run(
                     [program, "--recipe", recipe, "--in-place", path],
                     capture_output=True, text=True)
             except OSError as error:
-                raise RuntimeError("Velmira recolour: cannot run %s: %s" % (program, error))
+                raise RuntimeError("cannot run %s: %s" % (program, error))
             if result.returncode != 0:
-                raise RuntimeError("Velmira recolour: %s failed (exit %d): %s"
+                raise RuntimeError("%s failed (exit %d): %s"
                                    % (program, result.returncode, result.stderr.strip()))
             with open(path, encoding="utf-8", newline="") as gcode:
-                recoloured = gcode.read()
+                return gcode.read()
         finally:
             os.remove(path)
-        return _chunks(recoloured)
+
+
+def _not_recoloured(data, reason):
+    """Cura's G-code as it came, under a first line that says why it is not recoloured."""
+    text = "Velmira recolour: the G-code is NOT recoloured: " + " ".join(reason.split())
+    # Uranium 5 knows kinds of message; 4.13's Message takes none.
+    kind = getattr(Message, "MessageType", None)
+    options = {"message_type": kind.ERROR} if kind else {}
+    Message(text, lifetime=0, title="Velmira recolour", **options).show()
+    first = ";" + text + "\n"
+    return [first + data[0]] + list(data[1:]) if data else [first]
 
 
 def _program(setting):

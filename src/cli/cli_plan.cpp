@@ -10,19 +10,24 @@ const std::string_view kUsage =
                          [--gradient FROM-TO:TOOL:M,Y,C:M,Y,C]... [--recipe FILE]...
                          [-o OUTPUT | --in-place] [--save-recipe FILE]
                          [--firmware marlin|reprap]
+       velmira-cli --help | --version
 
 Recolours the G-code of Cura, PrusaSlicer, SuperSlicer, OrcaSlicer,
 Simplify3D or ideaMaker for a mixing hotend that blends three filaments. Each
 colouring is applied in the order given, as the window's "Aggiungi" does;
 -o then writes a copy with the printer's mixing commands.
 
-  --info        print {"lines":N,"points":N,"last_layer":L,"extruders":1|2,
-                "dialect":"cura"|"prusaslicer"|"simplify3d"|"ideamaker"}
+  --info        once everything else succeeded, print
+                {"lines":N,"points":N,"last_layer":L,"extruders":1|2,
+                "dialect":"cura"|"prusaslicer"|"simplify3d"|"ideamaker",
+                "height_mm":[FIRST,LAST]}: FIRST and LAST are the heights of
+                the first and the last layer that print, null when none does
   --solid       give TOOL one mix on layers FROM to TO
   --gradient    move TOOL from the first mix to the second, starting on
                 layer FROM; the second mix is reached just past TO
   --recipe FILE apply the colourings of a recipe file at this place in the
-                order; ranges past the file's last layer are cut to it
+                order; ranges in layers past the file's last layer are cut
+                to it, or skipped when wholly past it, with a warning
   -o OUTPUT     write the recoloured copy; OUTPUT may be INPUT itself
   --in-place    write the recoloured copy over INPUT, as a slicer's
                 post-processing step: velmira-cli --recipe FILE --in-place INPUT
@@ -32,14 +37,25 @@ colouring is applied in the order given, as the window's "Aggiungi" does;
   --firmware    the printer's mixing commands: marlin (M163/M164, the
                 default) or reprap (RepRapFirmware's M567)
   --help        print this help
+  --version     print the version
 
-  FROM-TO   whole layer numbers, 0 <= FROM <= TO <= the file's last layer
+  FROM-TO   whole layer numbers, 0 <= FROM <= TO <= the file's last layer;
+            or heights in millimetres, FROMmm-TOmm with "." as decimal
+            point (2.4mm-10mm), which pick every layer whose first printing
+            move lies within them, the same heights after re-slicing
   TOOL      T0, or T1 for a file that uses a second tool
-  M,Y,C     shares of the first, second and third filament in percent,
-            adding up to 100, with "." as decimal point: 60,40,0 or 12.5,37.5,50
+  M,Y,C     shares of the first, second and third filament in percent, each
+            from 0 to 100, with "." as decimal point: 60,40,0 or 12.5,37.5,50;
+            the firmware scales them to their sum, so any mix with some
+            filament in it will do
 
-Exit status: 0 done, 1 the input cannot be read or loaded or the output
-cannot be written, 2 the arguments are wrong.
+A recipe is a JSON file of operations, each with its "type" (solid or
+gradient), "tool", "range" (FROM-TO as above, in quotes) and its "mix", or
+"from" and "to"; the window's "Salva lista..." and --save-recipe write one.
+
+Exit status: 0 done; 1 INPUT or a recipe cannot be read or loaded, or OUTPUT
+or the recipe cannot be written; 2 the arguments are wrong, or colourings do
+not fit INPUT.
 )";
 
 namespace {
@@ -51,10 +67,10 @@ class ArgumentReader {
     CliPlan read() && {
         while (next_ < args_.size()) {
             const std::string_view arg = args_[next_++];
-            if (arg == "--help") {
-                CliPlan help;
-                help.help = true;
-                return help;
+            if (arg == "--help" || arg == "--version") {
+                CliPlan answer;
+                (arg == "--help" ? answer.help : answer.version) = true;
+                return answer;
             }
             if (arg == "--info") {
                 plan_.info = true;

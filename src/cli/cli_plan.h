@@ -19,7 +19,8 @@ using OperationSource = std::variant<Colouring, std::filesystem::path>;
 
 // What one run of the batch tool is asked to do.
 struct CliPlan {
-    bool help = false;  // print the usage and nothing else
+    bool help = false;     // print the usage and nothing else
+    bool version = false;  // print the version and nothing else
     std::filesystem::path input;
     bool info = false;
     std::vector<OperationSource> operations;      // in command-line order

@@ -59,7 +59,7 @@ class ColouringParser {
 
     // The range is kept as typed, for a recipe saved from this command line.
     void range(std::string_view text) {
-        checked([this, text] { readRange(text, colouring_); });
+        checked([this, text] { colouring_.range = readRange(text); });
     }
 
     void tool(std::string_view text) {

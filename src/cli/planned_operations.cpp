@@ -3,6 +3,7 @@
 #include "cli/usage_error.h"
 #include "io/path_text.h"
 #include "operations/layers_at_heights.h"
+#include "operations/painting.h"
 #include "operations/recipe_file.h"
 #include "operations/recipe_records.h"
 
@@ -16,7 +17,7 @@ LayerRange fittedLayers(const Colouring& colouring, const Toolpath& toolpath,
                         const std::string& fileName) {
     LayerRange layers;
     try {
-        layers = layersOn(colouring, toolpath);
+        layers = outerLayers(layersOn(colouring.range, toolpath));
     } catch (const NoLayerAtHeights& error) {
         throw UsageError(colouring.argument + ": " + error.what());
     }
@@ -66,6 +67,12 @@ PlannedOperations planOperations(const std::vector<OperationSource>& sources,
             warnings << "velmira-cli: warning: " << warning << '\n';
         planned.records.insert(planned.records.end(), records.begin(), records.end());
         planned.given.insert(planned.given.end(), recipe.begin(), recipe.end());
+    }
+    for (std::size_t i = 0; i < planned.records.size(); ++i) {
+        if (paintedLayers(planned.records[i], toolpath).size() > 1) {
+            warnings << "velmira-cli: note: operation " << i + 1 << ": "
+                     << paintedLayersText(planned.records[i], toolpath) << '\n';
+        }
     }
     return planned;
 }

@@ -11,7 +11,7 @@
 #include "io/file_error.h"
 #include "io/path_text.h"
 #include "operations/layers_at_heights.h"
-#include "operations/operation_list.h"
+#include "operations/mix_table.h"
 #include "operations/recipe_file.h"
 
 namespace velmira {
@@ -30,19 +30,19 @@ std::string infoJson(const Toolpath& toolpath) {
            std::to_string(toolpath.lastLayer) + R"(,"extruders":)" +
            std::to_string(toolpath.num_estrusori) + R"(,"dialect":")" +
            std::string(dialectName(toolpath.dialect)) + R"(","height_mm":)" +
-           heightsJson(toolpath) + "}";
+           heightsJson(toolpath) + R"(,"mixes":)" + std::to_string(toolpath.mixChanges) + "}";
 }
 
 void runPlan(const CliPlan& plan, std::ostream& out, std::ostream& err) {
-    WorkingState state;
-    state.toolpath = carica_gcode(plan.input);
+    const Toolpath toolpath = carica_gcode(plan.input);
     const PlannedOperations planned =
-        planOperations(plan.operations, state.toolpath, utf8Name(plan.input), err);
-    for (const operazione& record : planned.records) aggiungi(state, record);
-    if (plan.output) salva_gcode(state.toolpath, *plan.output, plan.firmware);
+        planOperations(plan.operations, toolpath, utf8Name(plan.input), err);
+    // The copy prints the list's mixes; no view needs the points painted.
+    if (plan.output)
+        salva_gcode(toolpath, mixTable(toolpath, planned.records), *plan.output, plan.firmware);
     if (plan.saveRecipe) saveRecipe(planned.given, *plan.saveRecipe);
     // Printed last, so that a script reading it knows the whole run succeeded.
-    if (plan.info) out << infoJson(state.toolpath) << '\n';
+    if (plan.info) out << infoJson(toolpath) << '\n';
 }
 
 }  // namespace
@@ -52,6 +52,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const CliPlan plan = parseArguments(args);
         if (plan.help) {
             out << kUsage;
+        } else if (plan.version) {
+            // As the window prints its own.
+            out << "velmira-cli " << VELMIRA_VERSION << '\n';
         } else {
             runPlan(plan, out, err);
         }
@@ -65,9 +68,12 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const FileError& error) {
         err << "velmira-cli: " << error.what() << '\n';
         return kExitFileFailed;
-
     } catch (const std::bad_alloc&) {
         err << "velmira-cli: not enough memory\n";
+        return kExitFileFailed;
+    } catch (const std::exception& error) {
+        // Whatever a library throws still ends as a message, never as an abort.
+        err << "velmira-cli: " << error.what() << '\n';
         return kExitFileFailed;
     }
 }

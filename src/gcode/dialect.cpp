@@ -191,6 +191,13 @@ DialectLine markOf(SlicerDialect dialect, std::string_view line) {
     return {};
 }
 
+std::optional<std::uint8_t> toolMarkOf(std::string_view line, std::string_view before) {
+    if (!mayBeToolMark(line)) return std::nullopt;
+    const std::optional<std::uint8_t> tool = toolOf(line.substr(1));
+    if (!tool || (before != "M164 S0" && !before.starts_with("M567 P0 E"))) return std::nullopt;
+    return tool;
+}
+
 bool isRaftLine(SlicerDialect dialect, std::string_view line) {
     return dialect == SlicerDialect::cura && line.find("RAFT") != std::string_view::npos;
 }

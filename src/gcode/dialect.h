@@ -57,6 +57,34 @@ inline DialectLine classifyLine(SlicerDialect dialect, std::string_view line) {
     return markOf(dialect, line);
 }
 
+// Velmira's own tool mark: from the first layer on its copy keeps a tool
+// line as a comment (";T1") right behind the mix block it writes for that
+// tool, whose last line is "M164 S0" or "M567 P0 E..". The mark still
+// changes the tool the slicer meant. The tool, when `line` is such a mark
+// and `before` the line before it.
+std::optional<std::uint8_t> toolMarkOf(std::string_view line, std::string_view before);
+
+// Only a line of this form can be a tool mark: the line before it need not
+// be looked at for any other.
+inline bool mayBeToolMark(std::string_view line) {
+    return line.size() == 3 && line[0] == ';' && line[1] == 'T';
+}
+
+// What `line` is, `before` being the line before it: as above, and a tool
+// mark is a tool change.
+inline DialectLine classifyLine(SlicerDialect dialect, std::string_view line,
+                                std::string_view before) {
+    if (mayBeToolMark(line)) {
+        if (const std::optional<std::uint8_t> tool = toolMarkOf(line, before)) {
+            DialectLine meaning;
+            meaning.kind = LineKind::toolChange;
+            meaning.tool = *tool;
+            return meaning;
+        }
+    }
+    return classifyLine(dialect, line);
+}
+
 // Whether the writer sets the first layer's mix at `line`: Cura marks its
 // raft, whose layers have no mix of their own, with lines holding "RAFT".
 bool isRaftLine(SlicerDialect dialect, std::string_view line);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "gcode/arc_chords.h"
 #include "gcode/dialect.h"
 #include "model/gcode_text.h"
 #include "model/records.h"
@@ -26,6 +27,7 @@ struct ReaderState {
     bool originTaken = false;
     bool collecting = false;
     bool heightPending = false;  // the latest layer from 0 on has not printed yet
+    bool relative = false;       // after G91: coordinates are offsets from the nozzle
 };
 
 // Equal to the bit: lines read from either state give the same points.
@@ -71,16 +73,21 @@ class LineReader {
                std::vector<LayerEvent>& events)
         : LineReader(dialect, start, nullptr, &points, points.size(), events) {}
 
-    // Throws std::runtime_error (ConversionError, GcodeError) for a line
+    // `before` is the line before `line`: Velmira's tool marks are known by
+    // it. Throws std::runtime_error (ConversionError, GcodeError) for a line
     // that cannot be read.
-    void read(std::string_view line);
+    void read(std::string_view line, std::string_view before);
 
     // The point that ends the last segment, past the last layer.
-    void close(std::int32_t pastLastLayer) { addPoint(state_.x, state_.y, pastLastLayer, true); }
+    void close(std::int32_t pastLastLayer) {
+        addPoint(state_.x, state_.y, state_.z, pastLastLayer, true);
+    }
 
     const ReaderState& state() const { return state_; }
     // Whether a line named the second tool.
     bool namedSecondTool() const { return namedSecondTool_; }
+    // Whether a line was a mixing command.
+    bool sawMixing() const { return sawMixing_; }
 
   private:
     LineReader(SlicerDialect dialect, const ReaderState& start, std::vector<Punto>* points,
@@ -95,7 +102,12 @@ class LineReader {
 
     void startLayer(std::int32_t number);
     void move(const MoveLine& move);
-    void addPoint(float x, float y, std::int32_t layer, bool start);
+    // Where a move leaves the coordinate now at `at`: its word is the new
+    // position, or after G91 an offset; without a word it stays.
+    float endOf(float at, const std::optional<float>& word) const;
+    // The chords of an arc that prints, from where the nozzle is to `to`.
+    void addChords(const Place& to, const MoveLine& arc);
+    void addPoint(float x, float y, float z, std::int32_t layer, bool start);
 
     const SlicerDialect dialect_;
     ReaderState state_;
@@ -107,6 +119,7 @@ class LineReader {
     const std::size_t firstPoint_;
     std::vector<LayerEvent>& events_;
     bool namedSecondTool_ = false;
+    bool sawMixing_ = false;
 };
 
 // What reading a run of lines gave.
@@ -116,6 +129,7 @@ struct PartRead {
     std::vector<ReadPoint> points;  // unless they went straight into a toolpath
     std::vector<LayerEvent> events;
     bool namedSecondTool = false;
+    bool sawMixing = false;
     // The first line that could not be read, and why.
     std::optional<std::pair<std::size_t, std::string>> error;
 };
@@ -129,9 +143,9 @@ void readPart(SlicerDialect dialect, const GcodeText& lines, std::size_t first, 
 
 // The state the lines before `line` most likely leave, read backwards from
 // it as far as needed, and the view's origin read forwards from the top; none
-// when a line there cannot be read. A guess: a load that starts reading at
-// `line` from it checks it against the state that the lines before really
-// left.
+// when a line there cannot be read, or when the position there comes from
+// relative moves. A guess: a load that starts reading at `line` from it
+// checks it against the state that the lines before really left.
 std::optional<ReaderState> guessStateBefore(SlicerDialect dialect, const GcodeText& lines,
                                             std::size_t line);
 

@@ -103,12 +103,34 @@ float readCoordinate(const char*& p, const char* end) {
     return static_cast<float>(negative ? -magnitude : magnitude);
 }
 
-// G0 and G00 travel, G1 and G01 print; the word's first letter is G.
-std::optional<bool> isTravel(std::string_view verb) {
-    const std::string_view number = verb.substr(1);
-    if (number == "0" || number == "00") return true;
-    if (number == "1" || number == "01") return false;
+// What a command word makes of the move: G0 travels, G1 prints, G2 and G3
+// follow arcs; a two-digit form (G00 to G03) means the same.
+struct Verb {
+    bool travel = false;
+    Turn arc = Turn::none;
+};
+
+std::optional<Verb> verbOf(std::string_view word) {
+    const std::string_view number = word.substr(1);  // past the G
+    if (number == "1" || number == "01") return Verb{};
+    if (number == "0" || number == "00") return Verb{.travel = true};
+    if (number == "2" || number == "02") return Verb{.arc = Turn::clockwise};
+    if (number == "3" || number == "03") return Verb{.arc = Turn::counterClockwise};
     return std::nullopt;
+}
+
+// A centre and a radius belong to an arc; other moves leave the letters unread.
+std::optional<float>* arcWord(MoveLine& move, char letter) {
+    switch (letter) {
+        case 'I':
+            return &move.I;
+        case 'J':
+            return &move.J;
+        case 'R':
+            return &move.R;
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace
@@ -117,16 +139,19 @@ std::optional<MoveLine> readMove(std::string_view line) {
     const char* const end = line.data() + line.size();
     const char* p = skipBlanks(line.data(), end);
     if (p == end || *p != 'G') return std::nullopt;
-    const char* const verb = p;
+    const char* const word = p;
     p = skipWord(p, end);
-    const std::optional<bool> travel = isTravel(std::string_view(verb, p));
-    if (!travel) return std::nullopt;
+    const std::optional<Verb> verb = verbOf(std::string_view(word, p));
+    if (!verb) return std::nullopt;
 
     MoveLine move;
-    move.travel = *travel;
+    move.travel = verb->travel;
+    move.arc = verb->arc;
+    const bool arc = verb->arc != Turn::none;
     for (p = skipBlanks(p, end); p != end && *p != ';'; p = skipBlanks(p, end)) {
         std::optional<float>* coordinate = nullptr;
-        switch (*p++) {
+        const char letter = *p++;
+        switch (letter) {
             case 'X':
                 coordinate = &move.X;
                 break;
@@ -140,6 +165,7 @@ std::optional<MoveLine> readMove(std::string_view line) {
                 move.extrudes = true;
                 break;
             default:
+                if (arc) coordinate = arcWord(move, letter);
                 break;
         }
         // A bare letter leaves its coordinate unchanged.
@@ -150,6 +176,15 @@ std::optional<MoveLine> readMove(std::string_view line) {
         }
     }
     return move;
+}
+
+std::optional<bool> relativeMoves(std::string_view line) {
+    const char* const end = line.data() + line.size();
+    const char* const word = skipBlanks(line.data(), end);
+    const std::string_view verb(word, static_cast<std::size_t>(skipWord(word, end) - word));
+    if (verb == "G90") return false;
+    if (verb == "G91") return true;
+    return std::nullopt;
 }
 
 }  // namespace velmira

@@ -12,6 +12,7 @@
 
 #include "gcode/dialect.h"
 #include "gcode/line_reader.h"
+#include "gcode/mix_walk.h"
 #include "gcode/move_words.h"
 #include "io/native_memory.h"
 #include "io/path_text.h"
@@ -74,7 +75,7 @@ void refuseUnknownLayers(bool layerStarted, std::optional<SlicerDialect> named,
     for (; i < righe.size(); ++i) {
         // Every line converted once already.
         const std::optional<MoveLine> move = readMove(righe[i]);
-        if (move && move->extrudes && (move->X || move->Y)) break;
+        if (move && move->extrudes && movesAcross(*move)) break;
     }
     if (i == righe.size()) return;
     throw GcodeError(fileName + ":" + std::to_string(i + 1) +
@@ -144,9 +145,10 @@ void appendReleasing(std::vector<ReadPoint>& aside, std::vector<Punto>& points) 
 // Adds the parts to the toolpath in file order: a part whose guess was right
 // as it was read, one whose guess was wrong read again from the state the
 // parts before it left. So the toolpath is the one a single reading in file
-// order gives, and so is the first error. Returns the state the last line left.
+// order gives, and so is the first error. Returns the state the last line
+// left; `sawMixing` tells whether a line was a mixing command.
 ReaderState joinParts(const GcodeText& righe, const LineParts& lines, std::vector<PartRead>& read,
-                      Toolpath& toolpath, const std::string& fileName) {
+                      Toolpath& toolpath, const std::string& fileName, bool& sawMixing) {
     ReaderState state;
     for (std::size_t part = 0; part < lines.parts; ++part) {
         PartRead& mine = read[part];
@@ -167,6 +169,7 @@ ReaderState joinParts(const GcodeText& righe, const LineParts& lines, std::vecto
         }
         applyEvents(toolpath, mine.events, base);
         if (mine.namedSecondTool) toolpath.num_estrusori = 2;
+        sawMixing = sawMixing || mine.sawMixing;
         state = mine.end;
     }
     return state;
@@ -181,25 +184,33 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName) {
 
 Toolpath leggi_gcode(GcodeText righe, const std::string& fileName, std::size_t parts) {
     refuseBinary(righe, fileName);
-    // Every point but the closing one comes from a line of its own.
-    const std::size_t pointBound = righe.size() + 1;
-    if (pointBound > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    // A line gives one point at most, an arc one for each of its chords, and
+    // a closing point ends the toolpath.
+    const std::size_t linePoints = righe.size() + 1;
+    if (linePoints > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         throw GcodeError(fileName + ": too many lines for one toolpath");
     }
     const std::optional<SlicerDialect> named = headerDialect(righe);
     Toolpath toolpath;
     toolpath.dialect = named.value_or(SlicerDialect::cura);
     toolpath.num_estrusori = 1;
-    // Reserving a bound of the point count up front spares the copy peak of
-    // regrowth; pages that no point reaches are never touched, so a loose
-    // bound costs address space only.
-    toolpath.punti.reserve(pointBound);
+    // Reserving the point count of a file without arcs up front spares the
+    // copy peak of regrowth; pages that no point reaches are never touched,
+    // so a loose bound costs address space only.
+    toolpath.punti.reserve(linePoints);
 
     const LineParts lines{righe.size(), parts};
     std::vector<PartRead> read = readInParts(righe, lines, toolpath);
-    const ReaderState last = joinParts(righe, lines, read, toolpath, fileName);
+    bool sawMixing = false;
+    const ReaderState last = joinParts(righe, lines, read, toolpath, fileName, sawMixing);
     refuseUnknownLayers(last.layerStarted, named, righe, fileName);
     finish(toolpath, last, std::move(righe));
+    // A slicer's file sets no mix: it is spared the walk.
+    if (sawMixing) {
+        FileMixes found = walkFileMixes(toolpath.dialect, toolpath.righe_gcode, toolpath.lastLayer);
+        toolpath.fileMixes = std::move(found.table);
+        toolpath.mixChanges = found.changes;
+    }
     return toolpath;
 }
 

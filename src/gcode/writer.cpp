@@ -9,7 +9,7 @@
 
 #include "gcode/dialect.h"
 #include "gcode/height_change.h"
-#include "gcode/layer_table.h"
+#include "gcode/mix_walk.h"
 #include "gcode/move_words.h"
 #include "io/replacing_file.h"
 
@@ -41,21 +41,30 @@ class ChunkedLines {
 // The copy of the lines with the mix blocks, and the state the lines so far left.
 class MixingCopy {
   public:
-    MixingCopy(const Toolpath& toolpath, std::ostream& out, Firmware firmware)
+    MixingCopy(const Toolpath& toolpath, const MixTable& mixes, std::ostream& out,
+               Firmware firmware)
         : dialect_(toolpath.dialect),
-          table_(tabella_layer(toolpath)),
+          table_(mixes),
           out_(out),
-          firmware_(firmware) {}
+          firmware_(firmware),
+          holdsMixing_(!toolpath.fileMixes.empty()) {}
 
-    void copy(std::string_view line) {
-        const DialectLine meaning = classifyLine(dialect_, line);
+    // `before` is the line before `line` in the input.
+    void copy(std::string_view line, std::string_view before) {
+        // The input's own mixing commands would override the copy's.
+        if (isMixingCommand(line)) return;
+        const DialectLine meaning = classifyLine(dialect_, line, before);
         const bool layerMixChosen =
             meaning.kind == LineKind::layerStart && enterLayer(numbering_.number(meaning));
 
         const bool toolLine = meaning.kind == LineKind::toolChange;
         // From the first layer on, tool changes are left to the mixes: the
-        // line is kept as a comment behind the mix of the new tool.
-        const bool commentOut = toolLine && layer_ >= 0;
+        // line is kept as a comment behind the mix of the new tool. So is the
+        // selection of a virtual tool of the file's own mixes, which would
+        // take the printer off the tool the copy's mixes go to.
+        const std::optional<std::uint8_t> selected = toolSelectedBy(line);
+        const bool commentOut = layer_ >= 0 && (toolLine || (holdsMixing_ && selected));
+        if (selected && !commentOut) printerOffToolZero_ = *selected != 0;
         if (toolLine) {
             tool_ = meaning.tool;
             // A header count can name a layer past the table; it reads the last entry.
@@ -69,7 +78,8 @@ class MixingCopy {
             mixBlock(currentMix());
         }
 
-        out_.line(commentOut ? ";" : "", line);
+        // The tool mark of an earlier copy is a comment already.
+        out_.line(commentOut && !line.starts_with(';') ? ";" : "", line);
         // Cura moves to a layer's height before its layer line, so the next
         // height move may come only at the end of the layer: the mix has to
         // follow the layer start itself.
@@ -95,9 +105,10 @@ class MixingCopy {
 
     void afterMove(std::string_view line) {
         // Only a height gets a block; most moves carry none, and are not read.
+        // An arc's height (a helix, a spiral lift) gets none either.
         if (line.find('Z') == std::string_view::npos) return;
         const std::optional<MoveLine> move = readMove(line);
-        if (!move || !move->Z) return;
+        if (!move || !move->Z || move->arc != Turn::none) return;
         if (isTravel(dialect_, *move)) {
             travelHeight_ = *move->Z;
             mixBlock(currentMix());
@@ -112,6 +123,12 @@ class MixingCopy {
     coloreMYC currentMix() const { return mix_.value_or(startColour(tool_)); }
 
     void mixBlock(const coloreMYC& mix) {
+        // Mixing firmware keeps a mix per tool, and the blocks set tool 0's:
+        // a printer left on another tool would never print them.
+        if (printerOffToolZero_) {
+            out_.line(kBackToToolZero);
+            printerOffToolZero_ = false;
+        }
         if (firmware_ == Firmware::reprap) {
             // A mix with no filament left cannot be printed: the tool keeps its last one.
             std::string& ratios = reprapRatios_[tool_];
@@ -125,32 +142,44 @@ class MixingCopy {
         out_.line("M164 S0");
     }
 
+    // The comment keeps it from reading as the slicer's tool change when
+    // the copy is loaded again.
+    static constexpr std::string_view kBackToToolZero = "T0 ; the mixes below are tool 0's";
+
     const SlicerDialect dialect_;
-    const std::vector<ordine_layer> table_;
+    const MixTable& table_;
     ChunkedLines out_;
     const Firmware firmware_;
+    const bool holdsMixing_;
     std::array<std::string, 2> reprapRatios_{*reprapRatios(startColour(0)),
                                              *reprapRatios(startColour(1))};
     LayerNumbering numbering_;
     std::int32_t layer_ = -1;     // of the latest layer line; negative until the first
     std::int32_t lastLayer_ = 0;  // of the latest layer line that was not a raft layer
     std::uint8_t tool_ = 0;
+    bool printerOffToolZero_ = false;  // a tool line before the first layer chose another
     std::optional<coloreMYC> mix_;
     float travelHeight_ = 0;
 };
 
 }  // namespace
 
-void scrivi_gcode(const Toolpath& toolpath, std::ostream& out, Firmware firmware) {
-    MixingCopy copy(toolpath, out, firmware);
+void scrivi_gcode(const Toolpath& toolpath, const MixTable& mixes, std::ostream& out,
+                  Firmware firmware) {
+    MixingCopy copy(toolpath, mixes, out, firmware);
     const GcodeText& righe = toolpath.righe_gcode;
-    for (std::size_t i = 0; i < righe.size(); ++i) copy.copy(righe[i]);
+    std::string_view before;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const std::string_view line = righe[i];
+        copy.copy(line, before);
+        before = line;
+    }
     copy.finish();
 }
 
-void salva_gcode(const Toolpath& toolpath, const std::filesystem::path& file, Firmware firmware) {
-    replaceFile(
-        file, [&toolpath, firmware](std::ostream& out) { scrivi_gcode(toolpath, out, firmware); });
+void salva_gcode(const Toolpath& toolpath, const MixTable& mixes, const std::filesystem::path& file,
+                 Firmware firmware) {
+    replaceFile(file, [&](std::ostream& out) { scrivi_gcode(toolpath, mixes, out, firmware); });
 }
 
 }  // namespace velmira

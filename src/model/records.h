@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "model/layer_range.h"
 
 namespace velmira {
 
@@ -65,6 +68,10 @@ struct operazione {
     std::int32_t layer_inizio = 0;
     std::int32_t Layer_fine = 0;  // inclusive
     bool checkGradiente = false;
+    // The range as a recipe or the command line gave it, which decides the
+    // layers it paints; none for a range typed in the editor, whose layers
+    // are layer_inizio to Layer_fine.
+    std::optional<GivenRange> given;
 
     friend bool operator==(const operazione&, const operazione&) = default;
 };

@@ -6,10 +6,9 @@
 
 namespace velmira {
 
-std::string quoted(std::string_view text) {
-    constexpr std::size_t kLongest = 40;
-    std::string result(1, '\'');
-    for (const char c : text.substr(0, kLongest)) {
+std::string printable(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x20 && byte != 0x7f) {
             result += c;
@@ -18,8 +17,12 @@ std::string quoted(std::string_view text) {
         constexpr char kHex[] = "0123456789abcdef";
         result += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
     }
-    if (text.size() > kLongest) result += "...";
-    return result += '\'';
+    return result;
+}
+
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    return "'" + printable(text.substr(0, kLongest)) + (text.size() > kLongest ? "...'" : "'");
 }
 
 ConversionError::ConversionError(std::string_view text)

@@ -13,6 +13,10 @@ namespace velmira {
 // as \xNN.
 std::string quoted(std::string_view text);
 
+// The text with its control characters as \xNN, for a message that holds
+// bytes of a file in other words than quoted's.
+std::string printable(std::string_view text);
+
 // A text that does not convert to a number. The message is the one users
 // know from the original tool: "'%s' is not a valid integer value", showing
 // at most 40 bytes of the text and control characters as \xNN.

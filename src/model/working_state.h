@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "model/gcode_text.h"
+#include "model/mix_table.h"
 #include "model/records.h"
 #include "model/slicer_dialect.h"
 
@@ -22,12 +24,20 @@ struct Toolpath {
     // Z in mm of each layer 0..L: where its first printing move (a G1 with E
     // and X or Y) runs. None for a layer that prints nothing.
     std::vector<std::optional<float>> layerHeights;
+    // The mixes the file itself prints in each layer, which the operations
+    // build on. Empty for a file that holds no mixing command: its tools
+    // print their start colours.
+    MixTable fileMixes;
+    // How many times the file's mixing commands change a mix.
+    std::size_t mixChanges = 0;
 };
 
 // Everything the window works on besides its controls.
 struct WorkingState {
     Toolpath toolpath;
     Lista_operazioni operazioni;
+    // What the list prints, kept with the points painted from it.
+    MixTable mixes;
     coloreMYC colore_uno = base_rosso;
     coloreMYC colore_due = base_giallo;
 };

@@ -48,27 +48,29 @@ std::pair<Number, Number> ends(std::string_view text, std::optional<Number> low,
 
 }  // namespace
 
-void readRange(std::string_view text, GivenOperation& operation) {
+GivenRange readRange(std::string_view text) {
     const std::size_t dash = text.find('-');
     const std::string_view from = text.substr(0, dash);
     const std::string_view to = dash == std::string_view::npos ? "" : text.substr(dash + 1);
-    operation.range = std::string(text);
+    GivenRange range;
+    range.text = std::string(text);
     if (from.ends_with("mm") || to.ends_with("mm")) {
         const auto [low, high] = ends(text, millimetres(from), millimetres(to),
                                       "a range FROMmm-TOmm of heights in millimetres", "range");
-        operation.heights = HeightRange{low, high};
-        return;
+        range.heights = HeightRange{low, high};
+        return range;
     }
     const auto [da, A] =
         ends(text, unsignedNumber<std::int32_t>(from), unsignedNumber<std::int32_t>(to),
              "a layer range FROM-TO of whole numbers", "layer range");
-    operation.da = da;
-    operation.A = A;
-    operation.heights.reset();
+    range.layers = {da, A};
+    return range;
 }
 
-std::string layerRangeText(std::int32_t da, std::int32_t A) {
-    return std::to_string(da) + "-" + std::to_string(A);
+GivenRange layerRange(LayerRange layers) {
+    return {.text = std::to_string(layers.da) + "-" + std::to_string(layers.A),
+            .layers = layers,
+            .heights = std::nullopt};
 }
 
 std::uint8_t readTool(std::string_view text) {

@@ -22,24 +22,39 @@ std::string heightText(float millimetres) {
     return std::string(text, end);
 }
 
-LayerRange layersOn(const GivenOperation& operation, const Toolpath& toolpath) {
-    if (!operation.heights) return {operation.da, operation.A};
-    std::optional<LayerRange> picked;
-    const std::vector<std::optional<float>>& heights = toolpath.layerHeights;
-    for (std::size_t layer = 0; layer < heights.size(); ++layer) {
-        const std::optional<float>& height = heights[layer];
-        if (!height || *height < operation.heights->from || *height > operation.heights->to)
+std::vector<LayerRange> layersAtHeights(const HeightRange& heights, const Toolpath& toolpath) {
+    std::vector<LayerRange> runs;
+    std::optional<float> runHeight;  // of the run's latest layer; none outside a run
+    const std::vector<std::optional<float>>& layerHeights = toolpath.layerHeights;
+    for (std::size_t layer = 0; layer < layerHeights.size(); ++layer) {
+        const std::optional<float>& height = layerHeights[layer];
+        if (!height) continue;
+        if (*height < heights.from || *height > heights.to) {
+            runHeight.reset();
             continue;
+        }
         const auto number = static_cast<std::int32_t>(layer);
-        if (!picked) picked = LayerRange{number, number};
-        picked->A = number;
+        // Going down, the print has started on its next object.
+        if (!runHeight || *height < *runHeight) runs.push_back({number, number});
+        runs.back().A = number;
+        runHeight = height;
     }
-    if (picked) return *picked;
+    return runs;
+}
+
+std::vector<LayerRange> layersOn(const GivenRange& range, const Toolpath& toolpath) {
+    if (!range.heights) return {range.layers};
+    std::vector<LayerRange> runs = layersAtHeights(*range.heights, toolpath);
+    if (!runs.empty()) return runs;
     const std::optional<std::pair<float, float>> span = heightSpan(toolpath);
-    throw NoLayerAtHeights("no layer lies within " + operation.range + ": " +
+    throw NoLayerAtHeights("no layer lies within " + range.text + ": " +
                            (span ? "the file's layers lie from " + heightText(span->first) +
                                        " to " + heightText(span->second) + " mm"
                                  : std::string("no layer of the file prints")));
+}
+
+LayerRange outerLayers(const std::vector<LayerRange>& runs) {
+    return {runs.front().da, runs.back().A};
 }
 
 }  // namespace velmira

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/working_state.h"
 #include "operations/given_operation.h"
@@ -23,10 +24,19 @@ std::optional<std::pair<float, float>> heightSpan(const Toolpath& toolpath);
 // A height as the window and messages show it: "10.6".
 std::string heightText(float millimetres);
 
-// The layers an operation paints on the file: its own layer range, or from
-// the first to the last layer whose height lies within its millimetres.
-// Throws NoLayerAtHeights, naming the range and the file's heights, when
-// they pick none.
-LayerRange layersOn(const GivenOperation& operation, const Toolpath& toolpath);
+// The layers whose heights lie within `heights`, as runs of consecutive
+// layers in order; a layer that prints nothing neither joins nor breaks a
+// run. A print of one object after another goes up more than once, and a
+// range of heights then picks a run in each object: a run ends where the
+// heights leave the range or go down.
+std::vector<LayerRange> layersAtHeights(const HeightRange& heights, const Toolpath& toolpath);
+
+// The layers a range picks on the file: a range in layers as it is, one in
+// millimetres as layersAtHeights picks them. Throws NoLayerAtHeights, naming
+// the range and the file's heights, when millimetres pick no layer.
+std::vector<LayerRange> layersOn(const GivenRange& range, const Toolpath& toolpath);
+
+// From the first layer a range picks to its last.
+LayerRange outerLayers(const std::vector<LayerRange>& runs);
 
 }  // namespace velmira

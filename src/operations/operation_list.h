@@ -14,35 +14,36 @@ struct SceltaOperazione {
         0;  // solid: 0 paints tool 0 with colore_uno, 1 tool 1 with colore_due
     std::uint8_t comboestrusore = 0;  // tool a gradient paints
     bool checkGradiente = false;
-    std::int32_t da = 0;  // first layer
-    std::int32_t A = 0;   // last layer, inclusive
+    LayerRange range;  // first and last layer
 };
 
 // The record the editor describes: its choices with the working colours.
 operazione operazioneScelta(const WorkingState& state, const SceltaOperazione& scelta);
 
-// The list is a record of what was done, not a recipe: each action paints its
-// range once, and changing or removing an entry never replays the others.
-// Each range is cut to the file's layers first (see layerSpan).
+// The list is what prints. Every change of it computes the mixes of each
+// layer and tool from the list alone (see mixTable), which the copy prints,
+// and repaints the points the view shows from them. So changing or removing
+// an entry leaves exactly the colours of the entries that remain.
 
-// Appends the operation and paints it with its own colours. A gradient
-// reaches colore2 one layer past the range, so the range's last layer stops
-// short of it.
+// A freshly loaded file with an empty list, its points in the mixes the file
+// itself prints.
+void openToolpath(WorkingState& state, Toolpath toolpath);
+
+// Appends the operation.
 void aggiungi(WorkingState& state, const operazione& entry);
 
-// Overwrites entry k and paints the new range; points of the old range
-// outside it keep their colours. Unlike aggiungi, a gradient reaches colore2
-// on the last layer, and a solid colour paints both tools: tool 0 with
-// Colore1, any other with colore2.
-void modifica(WorkingState& state, std::size_t k, const operazione& entry);
+// Overwrites entry k. A range left as it was keeps the form it was given in,
+// millimetres for one, so that it still fits the model after re-slicing.
+void modifica(WorkingState& state, std::size_t k, operazione entry);
 
-// Puts the start colour of its tool back on every point of layers da..A,
-// whatever entry k covered, then removes entry k. Colours that other entries
-// gave inside that range are lost.
-void rimuovi(WorkingState& state, std::size_t k, std::int32_t da, std::int32_t A);
+// Removes entry k.
+void rimuovi(WorkingState& state, std::size_t k);
 
-// Every point back to its start colour, and no entries.
+// No entries: the file's own mixes again.
 void svuota(WorkingState& state);
+
+// The list replaced by `operazioni` at once, as if each had been added in turn.
+void replaceList(WorkingState& state, Lista_operazioni operazioni);
 
 // Makes entry k's colours the working colours; the editor shows the rest of
 // the returned entry.

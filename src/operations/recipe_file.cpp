@@ -1,10 +1,13 @@
 #include "operations/recipe_file.h"
 
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "io/path_text.h"
 #include "io/replacing_file.h"
 #include "io/whole_file.h"
+#include "model/text_fields.h"
+#include "operations/json_stop.h"
 
 namespace velmira {
 namespace {
@@ -12,12 +15,20 @@ namespace {
 // Keys stay in the order written, so that a saved file reads top down.
 using Json = nlohmann::ordered_json;
 
+// A key or text of the file as a message shows it: in double quotes as in
+// JSON, cut and with control characters as \xNN as every quoted text is.
+std::string jsonQuoted(std::string_view text) {
+    std::string shown = quoted(text);
+    shown.front() = shown.back() = '"';
+    return shown;
+}
+
 Json mixJson(const coloreMYC& mix) { return {{"M", mix.M}, {"Y", mix.Y}, {"C", mix.C}}; }
 
 Json operationJson(const GivenOperation& operation) {
     Json json = {{"type", operation.gradient ? "gradient" : "solid"},
                  {"tool", toolText(operation.tool)},
-                 {"range", operation.range}};
+                 {"range", operation.range.text}};
     if (operation.gradient) {
         json["from"] = mixJson(operation.first);
         json["to"] = mixJson(operation.second);
@@ -43,7 +54,7 @@ class ObjectReader {
     void refuseOtherKeys(std::initializer_list<std::string_view> known) const {
         for (const auto& [key, value] : object_.items()) {
             if (std::find(known.begin(), known.end(), key) == known.end())
-                fail("unknown key \"" + key + "\"");
+                fail("unknown key " + jsonQuoted(key));
         }
     }
 
@@ -91,7 +102,7 @@ GivenOperation operationFrom(const Json& json, const std::string& where) {
     GivenOperation operation;
     const std::string type = reader.text("type");
     if (type != "solid" && type != "gradient")
-        reader.fail("the type must be \"solid\" or \"gradient\", not \"" + type + "\"");
+        reader.fail("the type must be \"solid\" or \"gradient\", not " + jsonQuoted(type));
     operation.gradient = type == "gradient";
     if (operation.gradient)
         reader.refuseOtherKeys({"type", "tool", "range", "from", "to"});
@@ -100,23 +111,66 @@ GivenOperation operationFrom(const Json& json, const std::string& where) {
 
     operation.tool = reader.checked([&] { return readTool(reader.text("tool")); });
     const std::string range = reader.text("range");
-    reader.checked([&] { readRange(range, operation); });
+    operation.range = reader.checked([&] { return readRange(range); });
     operation.first = reader.mix(operation.gradient ? "from" : "mix");
     if (operation.gradient) operation.second = reader.mix("to");
     return operation;
 }
 
+// Where a value stands, in the words of the other messages, ending in ": ":
+// "operation 2: \"mix\": \"M\": ", or "\"version\": " outside the operations.
+std::string placeOf(std::span<const JsonStep> path) {
+    std::string place;
+    const auto* operation = path.size() >= 2 ? std::get_if<std::size_t>(&path[1]) : nullptr;
+    if (operation && path[0] == JsonStep("operations")) {
+        place = "operation " + std::to_string(*operation + 1) + ": ";
+        path = path.subspan(2);
+    }
+    for (const JsonStep& step : path) {
+        if (const auto* key = std::get_if<std::string>(&step)) place += jsonQuoted(*key) + ": ";
+    }
+    return place;
+}
+
+// The version as the file gives it, kept short: any JSON value may stand there.
+std::string versionText(const Json& version) {
+    if (version.is_string()) return jsonQuoted(version.get_ref<const std::string&>());
+    if (version.is_array()) return "[...]";
+    if (version.is_object()) return "{...}";
+    return version.dump();
+}
+
+// A recipe nests four deep. The library copies and prints nested values by
+// recursion, so a file of a million "[" would overflow the stack.
+constexpr int kDeepestNesting = 16;
+
 Json parsed(std::string_view text, const std::string& fileName) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         throw RecipeError(fileName + ": the file is empty");
+    const auto refuseDeepNesting = [&fileName](int depth, Json::parse_event_t event, Json&) {
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= kDeepestNesting) {
+            throw RecipeError(fileName + ": lists and objects nest deeper than " +
+                              std::to_string(kDeepestNesting) + " levels");
+        }
+        return true;
+    };
     try {
-        return Json::parse(text);
+        return Json::parse(text, refuseDeepNesting);
     } catch (const Json::parse_error& error) {
-        // Its message starts with the library's own error number, which says nothing to a user.
+        // Its message starts with the library's own error number, which says
+        // nothing to a user, and quotes the bytes it last read as they are.
         const std::string_view what = error.what();
         const std::size_t tag = what.find("] ");
         throw RecipeError(fileName + ": not a JSON file: " +
-                          std::string(tag == std::string_view::npos ? what : what.substr(tag + 2)));
+                          printable(tag == std::string_view::npos ? what : what.substr(tag + 2)));
+    } catch (const Json::out_of_range&) {
+        // A number beyond a double, in a text that is JSON otherwise, so the
+        // operation it stands in can be named.
+        const JsonStop stop = whereJsonStops(text);
+        throw RecipeError(fileName + ": " + placeOf(stop.path) + "the number " +
+                          velmira::quoted(stop.token) + " is too large");
     }
 }
 
@@ -135,7 +189,7 @@ Recipe recipeFromJson(std::string_view text, const std::string& fileName) {
     file.refuseOtherKeys({"version", "operations"});
     const Json& version = file.field("version");
     if (version != kRecipeVersion) {
-        file.fail("version " + version.dump() + " is not one this program reads (it reads " +
+        file.fail("version " + versionText(version) + " is not one this program reads (it reads " +
                   std::to_string(kRecipeVersion) + ")");
     }
     const Json& operations = file.field("operations");

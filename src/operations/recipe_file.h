@@ -28,9 +28,10 @@ class RecipeError : public GcodeError {
 std::string recipeJson(const Recipe& recipe);
 
 // Reads recipeJson's text strictly: any other version, a missing or unknown
-// key, a value of the wrong kind, a share outside 0..100, a mix with no
-// filament, a range that is not FROM-TO or is reversed, or a tool other than
-// T0/T1 throws RecipeError naming `fileName` and the operation.
+// key, a value of the wrong kind, a number too large for a double, a share
+// outside 0..100, a mix with no filament, a range that is not FROM-TO or is
+// reversed, or a tool other than T0/T1 throws RecipeError naming `fileName`
+// and the operation.
 Recipe recipeFromJson(std::string_view text, const std::string& fileName);
 
 // The file read and checked as a whole, so a bad operation anywhere leaves

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "operations/layers_at_heights.h"
+#include "operations/painting.h"
 #include "operations/recipe_file.h"
 
 namespace velmira {
@@ -20,7 +21,8 @@ operazione OperationRecorder::record(const GivenOperation& given, LayerRange lay
             .combocolore = given.gradient ? std::uint8_t{0} : given.tool,
             .layer_inizio = layers.da,
             .Layer_fine = layers.A,
-            .checkGradiente = given.gradient};
+            .checkGradiente = given.gradient,
+            .given = given.range};
 }
 
 Lista_operazioni OperationRecorder::recordRecipe(const Recipe& recipe, const Toolpath& toolpath,
@@ -42,41 +44,39 @@ Lista_operazioni OperationRecorder::recordRecipe(const Recipe& recipe, const Too
     for (std::size_t i = 0; i < recipe.size(); ++i) {
         const GivenOperation& given = recipe[i];
         // Heights pick layers of this very file: nothing to cut.
-        if (given.heights) {
+        if (given.range.heights) {
             try {
-                records.push_back(record(given, layersOn(given, toolpath)));
+                records.push_back(record(given, outerLayers(layersOn(given.range, toolpath))));
             } catch (const NoLayerAtHeights& error) {
                 throw NoLayerAtHeights(where(i) + error.what());
             }
             continue;
         }
-        if (given.da > last) {
-            warnings.push_back(where(i) + "skipped: the layers " + given.range +
+        const LayerRange layers = given.range.layers;
+        if (layers.da > last) {
+            warnings.push_back(where(i) + "skipped: the layers " + given.range.text +
                                " lie past the file's last layer, " + std::to_string(last));
             continue;
         }
-        if (given.A > last) {
-            warnings.push_back(where(i) + "the layers " + given.range + " are cut to " +
-                               layerRangeText(given.da, last) + ", the file's last layer being " +
+        const LayerRange cut{layers.da, std::min(layers.A, last)};
+        if (layers.A > last) {
+            warnings.push_back(where(i) + "the layers " + given.range.text + " are cut to " +
+                               layerRange(cut).text + ", the file's last layer being " +
                                std::to_string(last));
         }
-        records.push_back(record(given, {given.da, std::min(given.A, last)}));
+        records.push_back(record(given, cut));
     }
     return records;
 }
 
 GivenOperation givenOperation(const operazione& record) {
-    const bool gradient = record.checkGradiente;
-    const std::uint8_t tool = gradient ? record.comboestrusore : (record.combocolore == 0 ? 0 : 1);
-    return {.gradient = gradient,
-            .range = layerRangeText(record.layer_inizio, record.Layer_fine),
-            .da = record.layer_inizio,
-            .A = record.Layer_fine,
-            .heights = std::nullopt,  // the window's ranges are layers
-            .tool = tool,
-            .first = gradient || tool == 0 ? record.Colore1 : record.colore2,
-            // A solid record's other colour is the editor's, not the operation's.
-            .second = gradient ? record.colore2 : coloreMYC{}};
+    const Painting painting = paintingOf(record);
+    return {.gradient = painting.gradient,
+            .range = record.given.value_or(
+                layerRange({record.layer_inizio, record.Layer_fine})),
+            .tool = painting.tool,
+            .first = painting.from,
+            .second = painting.to};
 }
 
 Recipe recipeOf(const Lista_operazioni& records) {

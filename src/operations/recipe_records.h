@@ -14,7 +14,8 @@ namespace velmira {
 // operations before it.
 class OperationRecorder {
   public:
-    // The record of `given` on `layers`, which may be cut from its own.
+    // The record of `given`, which keeps its range as given, showing
+    // `layers` in the editor: the layers it picks on the file, cut to them.
     operazione record(const GivenOperation& given, LayerRange layers);
 
     // The records of the recipe's operations on the file: a range past the
@@ -33,7 +34,8 @@ class OperationRecorder {
     coloreMYC due_ = WorkingState{}.colore_due;
 };
 
-// The operation a record stands for, its range written from its layers.
+// The operation a record stands for, with its range as it was given, or as
+// its layers where it was typed in the editor.
 GivenOperation givenOperation(const operazione& record);
 
 // The recipe of the window's list.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "model/records.h"
 
@@ -11,7 +12,20 @@ using Matrix4 = std::array<float, 16>;
 
 enum class PanAxis { X, Y };
 
-// The camera rig that circles the scene origin: a yaw pivot turning about the
+// What the starting pose looks at: the pivots stand at `centre`, a scene
+// point, and the camera `distance` units away from it.
+struct Framing {
+    TPoint3D centre;
+    float distance = 20;
+};
+
+// The framing in which the box around the toolpath's segments fills most of
+// a view of this aspect (width / height), seen from the starting direction.
+// Points that start no segment and end none, such as where the head parks
+// after the print, are left out. Without a segment: the origin, 20 units away.
+Framing framePrint(std::span<const Punto> punti, float aspect);
+
+// The camera rig that circles its centre: a yaw pivot turning about the
 // vertical axis, under it a pitch pivot, and in the pitch pivot's frame the
 // camera at (pan X, pan Y, z), looking along its +Z with X to the right and
 // Y down the screen. Angles are in degrees and kept in [0, 360), so the view
@@ -25,12 +39,15 @@ class CameraRig {
     float roll() const { return roll_; }
     float pan(PanAxis axis) const { return axis == PanAxis::X ? pan_x_ : pan_y_; }
     float z() const { return z_; }
+    // The scene point the pivots stand on.
+    const TPoint3D& centre() const { return centre_; }
     // Pitch and yaw at the last press (X and Y); Z is unused.
     const TPoint3D& ang_rot() const { return ang_rot_; }
 
-    // The starting pose: the camera 20 units out, 5 degrees above the plate,
-    // on the print's +X side. The pan and the drag anchor are kept.
-    void reset_view();
+    // The starting pose: the camera looks at the framing's centre from its
+    // distance, 5 degrees above the plate, on the print's +X side, with no
+    // pan. The drag anchor is kept.
+    void reset_view(const Framing& framing = {});
 
     // Turning: one degree per pixel of pointer travel since the press.
     void press(float x, float y);
@@ -53,6 +70,7 @@ class CameraRig {
     float pan_x_ = 0;
     float pan_y_ = 0;
     float z_ = -20;
+    TPoint3D centre_;
     TPoint3D ang_rot_;
 };
 

@@ -1,7 +1,10 @@
 #include "preview/segments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include "preview/sensitivity.h"
 
 namespace velmira {
 namespace {
@@ -65,9 +68,14 @@ class SegmentColour {
 
 }  // namespace
 
+bool hasSegment(std::span<const Punto> punti) {
+    return punti.size() > 1 &&
+           std::any_of(punti.begin() + 1, punti.end(), [](const Punto& p) { return !p.start; });
+}
+
 std::vector<std::uint32_t> visibleSegments(std::span<const Punto> punti, float sensitivity) {
     // Only the horizontal length counts: a move straight up is never hidden.
-    const double limit = static_cast<double>(sensitivity) * 0.01;
+    const double limit = hidingLength(sensitivity);
     std::vector<std::uint32_t> ends;
     for (std::size_t i = 1; i < punti.size(); ++i) {
         if (punti[i].start) continue;

@@ -19,7 +19,8 @@ struct PreviewInputs {
     bool gradient = false;        // gradient mode, else solid mode
     int solidTarget = 0;          // solid mode: tool 0 or 1 takes its working colour; -1 none
     int gradientTool = 0;         // gradient mode: tool that previews the gradient; -1 none
-    float sensitivity = 10;       // segments at least sensitivity / 100 units long are hidden
+    float sensitivity = 10;       // segments at least sensitivity / 100 units long are hidden,
+                                  // none at the maximum (hidingLength)
     Palette palette = Palette::RYB;
 
     friend bool operator==(const PreviewInputs&, const PreviewInputs&) = default;
@@ -33,10 +34,14 @@ struct Segment {
     friend bool operator==(const Segment&, const Segment&) = default;
 };
 
+// Whether any segment runs between the points. Without one the file prints
+// no wall and no skin, and has nothing to colour.
+bool hasSegment(std::span<const Punto> punti);
+
 // The segments of one frame in drawing order. A segment runs from point i - 1
 // to point i unless point i starts a new path, takes the colour of the point
 // it starts from (or the preview's, inside the range), and is hidden when its
-// horizontal length is not below the sensitivity's limit.
+// horizontal length is not below the sensitivity's limit (hidingLength).
 std::vector<Segment> segmenti_anteprima(std::span<const Punto> punti, const PreviewInputs& inputs);
 
 // The same frame split for a renderer that keeps buffers between frames.

@@ -1,5 +1,7 @@
 #include "preview/sensitivity.h"
 
+#include <limits>
+
 #include "model/rounding.h"
 #include "model/text_fields.h"
 
@@ -7,6 +9,11 @@ namespace velmira {
 
 std::string sensitivityText(double barValue) {
     return std::to_string(static_cast<std::int64_t>(roundHalfEven(barValue)));
+}
+
+double hidingLength(double barValue) {
+    if (barValue >= kMaxSensitivity) return std::numeric_limits<double>::infinity();
+    return barValue * 0.01;
 }
 
 double sensitivityMillimetres(double barValue) {

@@ -15,8 +15,13 @@ inline constexpr std::int32_t kMaxSensitivity = 1000;
 // The box's text for a bar value: its digits, rounded half to even.
 std::string sensitivityText(double barValue);
 
-// The horizontal length, in millimetres of print, from which a segment is
-// hidden at this bar value: value / 100 view units of 20 mm each.
+// The horizontal length, in view units, from which a segment is hidden at
+// this bar value: value / 100. The maximum hides nothing, so that the whole
+// print shows until the bar is lowered to thin the view.
+double hidingLength(double barValue);
+
+// The same length in millimetres of print, one view unit being 20 mm, for a
+// value below the maximum.
 double sensitivityMillimetres(double barValue);
 
 struct TypedSensitivity {

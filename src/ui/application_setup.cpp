@@ -8,16 +8,48 @@
 #include <cstdio>
 #include <memory>
 
-namespace velmira {
+#include "gcode/dialect.h"
 
-QString fileToOpen(const QStringList& arguments) {
-    QCommandLineParser parser;
+namespace velmira {
+namespace {
+
+void describeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Previews Cura G-code in 3D and adds mixing colours for a mixing hotend."));
+        QStringLiteral("Previews G-code in 3D in the colours a mixing hotend of three filaments\n"
+                       "will print, and saves a copy with its mixing commands (Marlin's\n"
+                       "M163/M164 or RepRapFirmware's M567). It reads the G-code of\n"
+                       "%1.\n"
+                       "The batch tool velmira-cli does the same from a command line, or as a\n"
+                       "post-processing step of PrusaSlicer, SuperSlicer, OrcaSlicer or Cura.")
+            .arg(QString::fromUtf8(kSlicersRead.data(),
+                                   static_cast<qsizetype>(kSlicersRead.size()))));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("G-code file to open"),
                                  QStringLiteral("[FILE]"));
+}
+
+}  // namespace
+
+void answerHelpOrVersion(int& argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    // Qt's own options, such as -platform, are known to the window's
+    // application only: here they are unknown and pass unremarked.
+    parser.parse(arguments);
+    const bool version = parser.isSet(QStringLiteral("version"));
+    if (!version && !parser.isSet(QStringLiteral("help"))) return;
+    // The usage names the program as it was called.
+    const QCoreApplication application(argc, argv);
+    if (version) parser.showVersion();
+    parser.showHelp();
+}
+
+QString fileToOpen(const QStringList& arguments) {
+    QCommandLineParser parser;
+    describeCommandLine(parser);
     parser.process(arguments);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {

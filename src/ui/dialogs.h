@@ -15,6 +15,13 @@ struct GcodeTarget {
     Firmware firmware = Firmware::marlin;
 };
 
+// Whether the operations of the list go on to the file being loaded.
+enum class KeepList {
+    yes,     // applied to it as a loaded list is
+    no,      // the list starts empty
+    cancel,  // the file is not loaded
+};
+
 // Everything the window asks of the user in a dialog, behind one seam so that
 // tests can load, save and see errors without a modal dialog.
 class Dialogs {
@@ -23,10 +30,13 @@ class Dialogs {
 
     // The chosen file, or an empty text when the user cancels.
     virtual QString openFileName(QWidget* parent) = 0;
-    virtual GcodeTarget saveGcodeTarget(QWidget* parent) = 0;
+    // The dialog starts at `proposed`, file and type.
+    virtual GcodeTarget saveGcodeTarget(QWidget* parent, const GcodeTarget& proposed) = 0;
     // The same for an operation list (a recipe, *.json).
     virtual QString openListName(QWidget* parent) = 0;
     virtual QString saveListName(QWidget* parent) = 0;
+
+    virtual KeepList keepOperations(QWidget* parent) = 0;
 
     virtual void showError(QWidget* parent, const QString& message) = 0;
 };
@@ -35,9 +45,10 @@ class Dialogs {
 class QtDialogs final : public Dialogs {
   public:
     QString openFileName(QWidget* parent) override;
-    GcodeTarget saveGcodeTarget(QWidget* parent) override;
+    GcodeTarget saveGcodeTarget(QWidget* parent, const GcodeTarget& proposed) override;
     QString openListName(QWidget* parent) override;
     QString saveListName(QWidget* parent) override;
+    KeepList keepOperations(QWidget* parent) override;
     void showError(QWidget* parent, const QString& message) override;
 };
 

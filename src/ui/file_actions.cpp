@@ -1,4 +1,5 @@
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -6,10 +7,14 @@
 
 #include "gcode/reader.h"
 #include "gcode/writer.h"
+#include "operations/operation_list.h"
+#include "operations/recipe_records.h"
+#include "preview/segments.h"
 #include "ui/busy_label.h"
 #include "ui/colour_editor_panel.h"
 #include "ui/combo_items.h"
 #include "ui/file_names.h"
+#include "ui/firmware_choice.h"
 #include "ui/layer_range_panel.h"
 #include "ui/main_window.h"
 #include "ui/operation_list_panel.h"
@@ -33,16 +38,40 @@ void TForm1::loadClick() {
     if (!fileName.isEmpty()) loadFile(fileName);
 }
 
+// Read into a toolpath of its own: a file that fails to load, that has
+// nothing to colour, or whose loading the user cancels leaves the previous
+// one, its operations and every control as they were.
 void TForm1::loadFile(const QString& fileName) {
     reportFailures([this, &fileName] {
-        view->resetView();
-        const BusyLabel busy = view->busy(QStringLiteral("CARICAMENTO FILE..."));
-        // Read into a toolpath of its own: a file that fails to load leaves
-        // the previous one, its operations and every control as they were.
-        Toolpath letto = carica_gcode(toPath(fileName));
-        stato.toolpath = std::move(letto);
-        stato.operazioni.clear();
+        Toolpath letto;
+        {
+            const BusyLabel busy = view->busy(QStringLiteral("CARICAMENTO FILE..."));
+            letto = carica_gcode(toPath(fileName));
+        }
+        if (!hasSegment(letto.punti)) {
+            view->showNotice(
+                QStringLiteral("NIENTE DA COLORARE IN %1").arg(QFileInfo(fileName).fileName()));
+            return;
+        }
+        const KeepList keep =
+            stato.operazioni.empty() ? KeepList::no : dialogs->keepOperations(this);
+        if (keep == KeepList::cancel) return;
+        // The list goes on as a recipe would, fitted to the new file first:
+        // one that does not fit ends the load before anything changes.
+        std::vector<std::string> warnings;
+        Lista_operazioni kept;
+        if (keep == KeepList::yes)
+            kept = OperationRecorder().recordRecipe(recipeOf(stato.operazioni), letto,
+                                                    "Lista Operazioni", warnings);
+        openToolpath(stato, std::move(letto));
+        loadedFile = fileName;
         showLoadedFile();
+        if (keep == KeepList::yes) replaceList(kept, warnings);
+        // A copy coloured before shows its colours; the list builds on them.
+        if (stato.toolpath.mixChanges > 0) {
+            view->showNotice(
+                QStringLiteral("MISCELE GIÀ PRESENTI IN %1").arg(QFileInfo(fileName).fileName()));
+        }
     });
 }
 
@@ -59,12 +88,20 @@ void TForm1::dropEvent(QDropEvent* event) {
     QTimer::singleShot(0, this, [this, fileName] { loadFile(fileName); });
 }
 
+// The dialog proposes a copy beside the loaded file, for the printer of the
+// last save; a finished save is confirmed over the view, without a dialog.
 void TForm1::SalvaClick() {
     reportFailures([this] {
-        const GcodeTarget target = dialogs->saveGcodeTarget(this);
+        const GcodeTarget target =
+            dialogs->saveGcodeTarget(this, {copyFileName(loadedFile), lastChosenFirmware()});
         if (target.fileName.isEmpty()) return;
-        const BusyLabel busy = view->busy(QStringLiteral("SALVATAGGIO FILE..."));
-        salva_gcode(stato.toolpath, toPath(target.fileName), target.firmware);
+        keepChosenFirmware(target.firmware);
+        {
+            const BusyLabel busy = view->busy(QStringLiteral("SALVATAGGIO FILE..."));
+            salva_gcode(stato.toolpath, stato.mixes, toPath(target.fileName), target.firmware);
+        }
+        view->showNotice(
+            QStringLiteral("FILE SALVATO: %1").arg(QFileInfo(target.fileName).fileName()));
     });
 }
 

@@ -11,4 +11,9 @@ inline std::filesystem::path toPath(const QString& fileName) {
     return QFile::encodeName(fileName).toStdString();
 }
 
+// Where the copy of `input` is proposed: beside it, its name marked and its
+// suffix kept ("vase.gcode" gives "vase_velmira.gcode"), as an absolute
+// path. Empty without an input.
+QString copyFileName(const QString& input);
+
 }  // namespace velmira

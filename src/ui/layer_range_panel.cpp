@@ -25,11 +25,15 @@ QLineEdit* createLayerBox(QWidget* parent, const char* name, int top, const QStr
 }
 
 // Why a layer box's text is not the layer its bar shows; empty when it is.
+// `otherCaption` names the other box, which the message names when its text
+// is what is missing.
 QString boxProblem(const QLineEdit* box, const FloatSlider* bar, std::optional<std::int32_t> typed,
-                   std::optional<std::int32_t> da, std::optional<std::int32_t> A) {
+                   std::optional<std::int32_t> da, std::optional<std::int32_t> A,
+                   const QString& otherCaption) {
     if (typed == layerShown(*bar)) return {};
     if (!typed) return notAWholeNumber(box);
-    if (!da || !A) return QStringLiteral("Manca un numero valido nell'altro campo");
+    if (!da || !A)
+        return QStringLiteral("Manca un numero valido nel campo \"%1\"").arg(otherCaption);
     if (*da >= *A) return QStringLiteral("Da deve essere minore di A");
     return QStringLiteral("Fuori dai layer del file (0-%1)").arg(bar->maximum());
 }
@@ -177,7 +181,8 @@ void LayerRangePanel::showRangeInBoxes() {
 std::pair<QString, QString> LayerRangePanel::boxProblems() const {
     const std::optional<std::int32_t> da = typedLayerIfWhole(startBox_);
     const std::optional<std::int32_t> A = typedLayerIfWhole(endBox_);
-    return {boxProblem(startBox_, startBar_, da, da, A), boxProblem(endBox_, endBar_, A, da, A)};
+    return {boxProblem(startBox_, startBar_, da, da, A, endBoxCaption_->text()),
+            boxProblem(endBox_, endBar_, A, da, A, startBoxCaption_->text())};
 }
 
 // A box whose text is taken, like each bar, tells the height of its layer:

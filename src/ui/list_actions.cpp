@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "operations/operation_list.h"
+#include "operations/painting.h"
 #include "operations/recipe_file.h"
 #include "operations/recipe_records.h"
 #include "ui/colour_editor_panel.h"
@@ -45,10 +46,7 @@ void TForm1::connectOperationList() {
     connect(operationList, &OperationListPanel::removeClicked, this, [this](int line) {
         reportFailures([this, line] {
             const BusyLabel busy = view->busy(kPleaseWait);
-            // The range in the boxes is reset, which is the entry's own unless
-            // the user has changed it since loading it back.
-            const LayerRange typed = layerRange->typedRange();
-            velmira::rimuovi(stato, static_cast<std::size_t>(line), typed.da, typed.A);
+            velmira::rimuovi(stato, static_cast<std::size_t>(line));
             operationList->removeLine(line);
             endListAction();
         });
@@ -72,9 +70,13 @@ void TForm1::connectOperationList() {
     });
 }
 
-// Each action changes the points' colours in place, which the view is told
-// so that it recolours them and redraws.
+// Each action repaints the points from the list, which the view is told so
+// that it recolours them and redraws.
 void TForm1::endListAction() {
+    QStringList ranges;
+    for (const operazione& entry : stato.operazioni)
+        ranges << QString::fromStdString(paintedLayersText(entry, stato.toolpath));
+    operationList->showRanges(ranges);
     operationList->endAction();
     view->showRecoloured();
 }
@@ -113,18 +115,23 @@ void TForm1::loadList() {
         std::vector<std::string> warnings;
         const Lista_operazioni records = OperationRecorder().recordRecipe(
             readRecipe(file), stato.toolpath, file.string(), warnings);
-        {
-            const BusyLabel busy = view->busy(kPleaseWait);
-            velmira::svuota(stato);
-            operationList->clearLines();
-            for (const operazione& entry : records) appendEntry(entry);
-            endListAction();
-        }
-        if (warnings.empty()) return;
-        QStringList lines;
-        for (const std::string& warning : warnings) lines << QString::fromLocal8Bit(warning);
-        dialogs->showError(this, lines.join(QLatin1Char('\n')));
+        replaceList(records, warnings);
     });
+}
+
+void TForm1::replaceList(const Lista_operazioni& records,
+                         const std::vector<std::string>& warnings) {
+    {
+        const BusyLabel busy = view->busy(kPleaseWait);
+        velmira::replaceList(stato, records);
+        operationList->clearLines();
+        for (std::size_t line = 0; line < records.size(); ++line) operationList->appendLine();
+        endListAction();
+    }
+    if (warnings.empty()) return;
+    QStringList lines;
+    for (const std::string& warning : warnings) lines << QString::fromLocal8Bit(warning);
+    dialogs->showError(this, lines.join(QLatin1Char('\n')));
 }
 
 // Throws before anything changes when a box holds a text it marks as
@@ -134,8 +141,7 @@ SceltaOperazione TForm1::chosenOperation() const {
     return {.combocolore = itemIndex(colourEditor->target()),
             .comboestrusore = itemIndex(topBand->gradientTool()),
             .checkGradiente = topBand->gradient(),
-            .da = range.da,
-            .A = range.A};
+            .range = range};
 }
 
 }  // namespace velmira

@@ -6,9 +6,11 @@
 #include "ui/opengl_format.h"
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMIRA_VERSION));
+    // Before QApplication, which needs a display that these texts do not.
+    velmira::answerHelpOrVersion(argc, argv);
     velmira::useOpenGL33Core();
     QApplication application(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral(VELMIRA_VERSION));
     // Ties the window to velmira.desktop, for its icon and name in the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("velmira"));
     // Before the translation: --help stays in English, like velmira-cli's.

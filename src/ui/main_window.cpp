@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <exception>
@@ -18,12 +19,19 @@
 
 namespace velmira {
 
+namespace {
+
+const QSize kDesignSize(1108, 568);
+
+}  // namespace
+
 TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
     : QWidget(parent), dialogs(std::move(userDialogs)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmira - 2.0"));
-    // Every control has a fixed place, so the client area has a fixed size.
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(1108, 568),
+    // Every control has its place in a client area of this size; a larger
+    // window gives the extra room to the 3D view.
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kDesignSize,
                                     QGuiApplication::primaryScreen()->availableGeometry()));
     setAcceptDrops(true);
 
@@ -34,6 +42,8 @@ TForm1::TForm1(std::unique_ptr<Dialogs> userDialogs, QWidget* parent)
     operationList = new OperationListPanel(this);
     view = new ViewPanel(this);
     colourStrip = new ColourStripPanel(this);
+    growth.follow(view, {0, 0}, {1, 1});
+    growth.follow(colourStrip, {0.5, 1});  // stays centred under the view
 
     connect(topBand, &TopBandPanel::loadClicked, this, &TForm1::loadClick);
     connect(topBand, &TopBandPanel::saveClicked, this, &TForm1::SalvaClick);
@@ -94,6 +104,11 @@ PreviewInputs TForm1::previewInputs() const {
 void TForm1::usePalette() {
     colourStrip->usePalette(topBand->colourPalette());
     colourEditor->usePalette(topBand->colourPalette());
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    growth.apply((event->size() - kDesignSize).expandedTo({0, 0}));
 }
 
 void TForm1::reportFailures(const std::function<void()>& action) {

@@ -3,12 +3,16 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "model/working_state.h"
 #include "ui/dialogs.h"
+#include "ui/growth.h"
 
 class QDragEnterEvent;
 class QDropEvent;
+class QResizeEvent;
 
 namespace velmira {
 
@@ -42,6 +46,8 @@ class TForm1 : public QWidget {
     // A single local file dropped on the window is loaded.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Past its design size the window gives the extra room to the 3D view.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void connectColours();
@@ -58,17 +64,22 @@ class TForm1 : public QWidget {
     void endListAction();
     void loadBack(int line);
     void loadList();
+    // Puts the records in the list, each added as Aggiungi adds it, and
+    // shows the warnings of fitting them to the file.
+    void replaceList(const Lista_operazioni& records, const std::vector<std::string>& warnings);
     // Handlers end here: an error is shown to the user and the window goes on.
     void reportFailures(const std::function<void()>& action);
 
     std::unique_ptr<Dialogs> dialogs;
     WorkingState stato;
+    QString loadedFile;
     TopBandPanel* topBand;
     ColourEditorPanel* colourEditor;
     LayerRangePanel* layerRange;
     OperationListPanel* operationList;
     ViewPanel* view;
     ColourStripPanel* colourStrip;
+    Growth growth;
 };
 
 }  // namespace velmira

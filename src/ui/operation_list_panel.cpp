@@ -103,6 +103,11 @@ void OperationListPanel::lineLoadedBack() {
     changeButton_->setEnabled(true);
 }
 
+void OperationListPanel::showRanges(const QStringList& ranges) {
+    for (int line = 0; line < list_->count() && line < ranges.size(); ++line)
+        list_->item(line)->setToolTip(ranges[line]);
+}
+
 void OperationListPanel::startForFile() {
     clearLines();
     removeButton_->setEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QAction;
@@ -27,6 +28,9 @@ class OperationListPanel : public QWidget {
     // off until a line is loaded back, so they act on the entry the editor shows.
     void endAction();
     void lineLoadedBack();
+    // Each line's tooltip: the range of its entry as given and the layers
+    // it paints, in the order of the lines.
+    void showRanges(const QStringList& ranges);
     // A freshly loaded file: an empty list that takes entries.
     void startForFile();
 

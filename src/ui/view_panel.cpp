@@ -3,9 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 
 #include "model/text_fields.h"
@@ -19,6 +22,8 @@
 namespace velmira {
 
 namespace {
+
+constexpr int kNoticeMs = 5000;
 
 QToolButton* createArrowButton(QWidget* parent, const char* name, const QRect& place,
                                Qt::ArrowType arrow) {
@@ -39,7 +44,10 @@ ViewPanel::ViewPanel(QWidget* window) : QWidget(window) {
     rightArrow_ = createArrowButton(view_, "Button3", {48, 32, 22, 22}, Qt::RightArrow);
     downArrow_ = createArrowButton(view_, "Button5", {24, 56, 22, 22}, Qt::DownArrow);
 
-    busyText_ = createControl<QLabel>(view_, "Label16", {8, 224, 667, 24}, QString());
+    // Three pixels above and below the design's 24, about the same middle: a
+    // file name in a notice has descenders, which the capitals of the busy
+    // texts lack.
+    busyText_ = createControl<QLabel>(view_, "Label16", {8, 221, 667, 30}, QString());
     busyText_->setFont(busyFont());
     busyText_->setAlignment(Qt::AlignCenter);
     busyText_->hide();
@@ -48,15 +56,28 @@ ViewPanel::ViewPanel(QWidget* window) : QWidget(window) {
         createFittedLabel(this, "Label15", QStringLiteral("Sensibilità"), {431, 474}, labelFont());
     sensitivityBar_ =
         createScrollBar(this, "bar_sensibilita", {504, 472, 505, 18}, Qt::Horizontal, 0, 1000);
-    sensitivityBar_->setValue(10);
-    sensitivityBox_ =
-        createControl<QLineEdit>(this, "Edit1", {1016, 472, 49, 22}, QStringLiteral("10"));
+    // At its maximum: a freshly loaded print shows whole, and lowering the bar thins it.
+    sensitivityBar_->setValue(kMaxSensitivity);
+    sensitivityBox_ = createControl<QLineEdit>(this, "Edit1", {1016, 472, 49, 22},
+                                               QString::number(kMaxSensitivity));
 
     resetButton_ = createControl<QToolButton>(this, "Button6", {1072, 472, 25, 22});
     resetButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     resetButton_->setCursor(Qt::PointingHandCursor);
 
     fitToControls(this);
+    designSize_ = size();
+    growth_.follow(view_, {0, 0}, {1, 1});
+    growth_.follow(busyText_, {0, 0.5}, {1, 0});  // across the middle of the picture
+    growth_.follow(sensitivityCaption_, {0, 1});
+    growth_.follow(sensitivityBar_, {0, 1}, {1, 0});
+    growth_.follow(sensitivityBox_, {1, 1});
+    growth_.follow(resetButton_, {1, 1});
+
+    noticeTime_ = new QTimer(this);
+    noticeTime_->setSingleShot(true);
+    noticeTime_->setInterval(kNoticeMs);
+    connect(noticeTime_, &QTimer::timeout, busyText_, &QLabel::hide);
 
     panAnimator_ = new PanAnimator(view_);
     connect(view_, &ToolpathView::mousePressed, this, &ViewPanel::turnFrom);
@@ -81,7 +102,12 @@ ViewPanel::ViewPanel(QWidget* window) : QWidget(window) {
     resetView();
 }
 
-void ViewPanel::showToolpath(std::span<const Punto> points) { view_->setToolpath(points); }
+void ViewPanel::showToolpath(std::span<const Punto> points) {
+    view_->setToolpath(points);
+    framing_ = framePrint(points, static_cast<float>(view_->width()) /
+                                      static_cast<float>(std::max(view_->height(), 1)));
+    resetView();
+}
 
 void ViewPanel::showRecoloured() { view_->toolpathRecoloured(); }
 
@@ -93,11 +119,27 @@ float ViewPanel::sensitivity() const { return static_cast<float>(sensitivityBar_
 
 void ViewPanel::resetView() {
     CameraRig camera = view_->camera();
-    camera.reset_view();
+    camera.reset_view(framing_);
     view_->setCamera(camera);
 }
 
-BusyLabel ViewPanel::busy(const QString& text) { return BusyLabel(busyText_, text); }
+BusyLabel ViewPanel::busy(const QString& text) {
+    noticeTime_->stop();
+    return BusyLabel(busyText_, text);
+}
+
+void ViewPanel::showNotice(const QString& text) {
+    // A long file name loses its middle rather than both ends.
+    busyText_->setText(busyText_->fontMetrics().elidedText(text, Qt::ElideMiddle,
+                                                           busyText_->contentsRect().width()));
+    busyText_->show();
+    noticeTime_->start();
+}
+
+void ViewPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    growth_.apply((event->size() - designSize_).expandedTo({0, 0}));
+}
 
 void ViewPanel::redraw() { view_->update(); }
 
@@ -145,13 +187,16 @@ void ViewPanel::sensitivityTyped() {
     sensitivityBar_->setValue(typed->value);
 }
 
-// At its start value the filter hides most of a print, which looks like a
-// failed load unless the bar says what it does. The box shows a refused
-// text's reason instead, until the text is fixed.
+// A lowered bar hides parts of the print, which looks like a failed load
+// unless the bar says what it does. The box shows a refused text's reason
+// instead, until the text is fixed.
 void ViewPanel::showSensitivityHint() {
+    const double value = sensitivityBar_->value();
     const QString hint =
-        QStringLiteral("Mostra solo i segmenti più corti di %1 mm")
-            .arg(QLocale().toString(sensitivityMillimetres(sensitivityBar_->value()), 'f', 1));
+        value >= kMaxSensitivity
+            ? QStringLiteral("Mostra tutti i segmenti; abbassala per nascondere i più lunghi")
+            : QStringLiteral("Mostra solo i segmenti più corti di %1 mm")
+                  .arg(QLocale().toString(sensitivityMillimetres(value), 'f', 1));
     sensitivityBar_->setToolTip(hint);
     markRejectedText(sensitivityBox_, {});
     sensitivityBox_->setToolTip(hint);

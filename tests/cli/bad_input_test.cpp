@@ -281,6 +281,24 @@ const BadRecipe kRecipes[] = {
      ": operation 2: '-1-5' is not a layer range FROM-TO of whole numbers"},
     {"ThirdTool", secondOperation(R"("type": "solid", "tool": "T2", "range": "1-5", )" + kGoodMix),
      ": operation 2: the tool must be T0 or T1, not 'T2'"},
+    // Numbers beyond a double are JSON all the same, so the place is named.
+    {"ShareTooLarge",
+     secondOperation(
+         R"("type": "solid", "tool": "T0", "range": "1-5", "mix": {"M": 1e309, "Y": 0, "C": 0})"),
+     R"(: operation 2: "mix": "M": the number '1e309' is too large)"},
+    {"VersionTooLarge", R"({"version": -1e309, "operations": []})",
+     R"(: "version": the number '-1e309' is too large)"},
+    // The message stays one line, whatever the file's texts hold.
+    {"LineBreakInKey",
+     secondOperation(R"("type": "solid", "tool": "T0", "range": "1-5", "ra\nge": 1, )" + kGoodMix),
+     R"(: operation 2: unknown key "ra\x0age")"},
+    // Nesting beyond any recipe's, deep enough to overflow a recursion.
+    {"DeeplyNested",
+     R"({"version": )" + std::string(300000, '[') + std::string(300000, ']') +
+         R"(, "operations": []})",
+     ": lists and objects nest deeper than 16 levels"},
+    {"VersionAsList", R"({"version": [1], "operations": []})",
+     ": version [...] is not one this program reads"},
 };
 
 class BadRecipeTest : public testing::TestWithParam<BadRecipe> {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,16 +28,14 @@ TEST(CliArguments, KeepsColouringsInCommandLineOrderWhereverTheOptionsStand) {
 
     const auto& gradient = std::get<Colouring>(plan.operations[0]);
     EXPECT_TRUE(gradient.gradient);
-    EXPECT_EQ(gradient.da, 0);
-    EXPECT_EQ(gradient.A, 59);
+    EXPECT_EQ(gradient.range.layers, (LayerRange{0, 59}));
     EXPECT_EQ(gradient.tool, 1);
     EXPECT_EQ(gradient.first, (coloreMYC{100, 0, 0}));
     EXPECT_EQ(gradient.second, (coloreMYC{0, 0, 100}));
 
     const auto& solid = std::get<Colouring>(plan.operations[1]);
     EXPECT_FALSE(solid.gradient);
-    EXPECT_EQ(solid.da, 3);
-    EXPECT_EQ(solid.A, 7);
+    EXPECT_EQ(solid.range.layers, (LayerRange{3, 7}));
     EXPECT_EQ(solid.tool, 0);
     EXPECT_EQ(solid.first, (coloreMYC{12.5, 37.5, 50}));
 }
@@ -48,10 +47,10 @@ TEST(CliArguments, ReadsRangesInMillimetres) {
                         "2.4mm-10mm:T0:100,0,0:0,0,100", "--solid", "0mm-0.3mm:T0:0,0,100"});
     ASSERT_EQ(plan.operations.size(), 2u);
     const auto& gradient = std::get<Colouring>(plan.operations[0]);
-    EXPECT_EQ(gradient.range, "2.4mm-10mm");
-    EXPECT_EQ(gradient.heights, (HeightRange{2.4f, 10.0f}));
+    EXPECT_EQ(gradient.range.text, "2.4mm-10mm");
+    EXPECT_EQ(gradient.range.heights, (HeightRange{2.4f, 10.0f}));
     const auto& solid = std::get<Colouring>(plan.operations[1]);
-    EXPECT_EQ(solid.heights, (HeightRange{0.0f, 0.3f}));
+    EXPECT_EQ(solid.range.heights, (HeightRange{0.0f, 0.3f}));
 }
 
 TEST(CliArguments, WritesMarlinUnlessTheFirmwareIsNamed) {
@@ -62,11 +61,14 @@ TEST(CliArguments, WritesMarlinUnlessTheFirmwareIsNamed) {
               Firmware::marlin);
 }
 
-TEST(CliArguments, HelpWinsOverEverythingAfterIt) {
-    const CliResult result = runCliWith({"part.gcode", "--help", "--bogus"});
-    EXPECT_EQ(result.status, kExitDone);
-    EXPECT_TRUE(result.out.starts_with("Usage: velmira-cli INPUT")) << result.out;
-    EXPECT_EQ(result.err, "");
+TEST(CliArguments, HelpAndVersionWinOverEverythingAfterThem) {
+    for (const auto& [option, printed] : {std::pair{"--help", "Usage: velmira-cli INPUT"},
+                                          std::pair{"--version", "velmira-cli "}}) {
+        const CliResult result = runCliWith({"part.gcode", option, "--bogus"});
+        EXPECT_EQ(result.status, kExitDone) << option;
+        EXPECT_TRUE(result.out.starts_with(printed)) << result.out;
+        EXPECT_EQ(result.err, "") << option;
+    }
 }
 
 struct MixCase {

@@ -21,9 +21,9 @@ namespace {
 const std::filesystem::path kFixtures = VELMIRA_FIXTURES;
 const std::filesystem::path kDual = kFixtures / "dual.gcode";
 
-std::string mixingCopy(const Toolpath& toolpath) {
+std::string mixingCopy(const WorkingState& state) {
     std::ostringstream out;
-    scrivi_gcode(toolpath, out);
+    scrivi_gcode(state.toolpath, state.mixes, out);
     return out.str();
 }
 
@@ -34,6 +34,7 @@ struct InfoCase {
     std::string extruders;
     std::string dialect;
     std::string heights;
+    std::string mixes = "0";
 
     friend void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.file; }
 };
@@ -50,7 +51,7 @@ TEST_P(CliInfo, PrintsOneLineOfJson) {
     EXPECT_EQ(result.out, R"({"lines":)" + c.lines + R"(,"points":)" + points +
                               R"(,"last_layer":)" + c.lastLayer + R"(,"extruders":)" + c.extruders +
                               R"(,"dialect":")" + c.dialect + R"(","height_mm":)" + c.heights +
-                              "}\n");
+                              R"(,"mixes":)" + c.mixes + "}\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // 40 layer changes
                     InfoCase{"prusa_vase.gcode", "9224", "39", "1", "prusaslicer", "[0.35,12.05]"},
                     InfoCase{"simplify3d.gcode", "702", "14", "1", "simplify3d", "[0.2,3]"},
-                    InfoCase{"ideamaker.gcode", "701", "14", "2", "ideamaker", "[0.2,3]"}));
+                    InfoCase{"ideamaker.gcode", "701", "14", "2", "ideamaker", "[0.2,3]"},
+                    // A mix for each layer from 5 to 25, each another.
+                    InfoCase{"colormix.gcode", "7348", "29", "1", "cura", "[1.66,7.24]", "21"}));
 
 // Each colouring must be the window's Add with the editor set as the
 // command line says; the file written is compared with that Add's save.
@@ -87,9 +90,9 @@ TEST_P(CliColouring, WritesWhatTheWindowWouldSave) {
     EXPECT_EQ(result.out, "");
 
     WorkingState window;
-    window.toolpath = carica_gcode(kDual);
+    openToolpath(window, carica_gcode(kDual));
     c.window(window);
-    EXPECT_TRUE(readBytes(scratch / "out.gcode") == mixingCopy(window.toolpath));
+    EXPECT_TRUE(readBytes(scratch / "out.gcode") == mixingCopy(window));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,13 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--solid", "3-20:T0:10,20,70"},
                    [](WorkingState& s) {
                        s.colore_uno = {10, 20, 70};
-                       aggiungi(s, operazioneScelta(s, {.combocolore = 0, .da = 3, .A = 20}));
+                       aggiungi(s, operazioneScelta(s, {.combocolore = 0, .range = {3, 20}}));
                    }},
         WindowCase{"SolidSecondTool",
                    {"--solid", "3-20:T1:10,20,70"},
                    [](WorkingState& s) {
                        s.colore_due = {10, 20, 70};
-                       aggiungi(s, operazioneScelta(s, {.combocolore = 1, .da = 3, .A = 20}));
+                       aggiungi(s, operazioneScelta(s, {.combocolore = 1, .range = {3, 20}}));
                    }},
         WindowCase{"GradientFirstTool",
                    {"--gradient", "0-59:T0:0,0,100:100,0,0"},
@@ -116,20 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
                        aggiungi(
                            s,
                            operazioneScelta(
-                               s, {.comboestrusore = 0, .checkGradiente = true, .da = 0, .A = 59}));
+                               s, {.comboestrusore = 0, .checkGradiente = true, .range = {0, 59}}));
                    }},
         // The later colouring paints over the earlier one where they overlap.
         WindowCase{"OverlapInOrder",
                    {"--solid", "10-30:T1:0,0,100", "--gradient", "0-15:T1:50,50,0:0,50,50"},
                    [](WorkingState& s) {
                        s.colore_due = {0, 0, 100};
-                       aggiungi(s, operazioneScelta(s, {.combocolore = 1, .da = 10, .A = 30}));
+                       aggiungi(s, operazioneScelta(s, {.combocolore = 1, .range = {10, 30}}));
                        s.colore_uno = {50, 50, 0};
                        s.colore_due = {0, 50, 50};
                        aggiungi(
                            s,
                            operazioneScelta(
-                               s, {.comboestrusore = 1, .checkGradiente = true, .da = 0, .A = 15}));
+                               s, {.comboestrusore = 1, .checkGradiente = true, .range = {0, 15}}));
                    }}),
     [](const auto& info) { return info.param.name; });
 
@@ -179,10 +182,10 @@ TEST(CliOutput, CanReplaceTheInput) {
     ASSERT_EQ(result.status, kExitDone) << result.err;
 
     WorkingState window;
-    window.toolpath = carica_gcode(kDual);
+    openToolpath(window, carica_gcode(kDual));
     window.colore_uno = {0, 100, 0};
-    aggiungi(window, operazioneScelta(window, {.combocolore = 0, .da = 0, .A = 59}));
-    EXPECT_TRUE(readBytes(file) == mixingCopy(window.toolpath));
+    aggiungi(window, operazioneScelta(window, {.combocolore = 0, .range = {0, 59}}));
+    EXPECT_TRUE(readBytes(file) == mixingCopy(window));
     // The figures are those of the file as it was read.
     EXPECT_TRUE(result.out.starts_with(R"({"lines":19599,)")) << result.out;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 1);
@@ -221,11 +224,11 @@ TEST(CliOutput, SpeaksRepRapFirmwareWhenAsked) {
     ASSERT_EQ(result.status, kExitDone) << result.err;
 
     WorkingState window;
-    window.toolpath = carica_gcode(kDual);
+    openToolpath(window, carica_gcode(kDual));
     window.colore_due = {10, 20, 70};
-    aggiungi(window, operazioneScelta(window, {.combocolore = 1, .da = 3, .A = 20}));
+    aggiungi(window, operazioneScelta(window, {.combocolore = 1, .range = {3, 20}}));
     std::ostringstream reprap;
-    scrivi_gcode(window.toolpath, reprap, Firmware::reprap);
+    scrivi_gcode(window.toolpath, window.mixes, reprap, Firmware::reprap);
     EXPECT_TRUE(readBytes(scratch / "out.gcode") == reprap.str());
     EXPECT_EQ(reprap.str().find("M163"), std::string::npos);
 }

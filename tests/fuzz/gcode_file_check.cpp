@@ -43,10 +43,10 @@ void checkIndex(const Toolpath& toolpath, std::size_t lineCount) {
             "the layer index does not end with the point count");
 }
 
-std::string saved(const Toolpath& toolpath) {
+std::string saved(const Toolpath& toolpath, const MixTable& mixes) {
     std::ostringstream out;
     try {
-        scrivi_gcode(toolpath, out);
+        scrivi_gcode(toolpath, mixes, out);
     } catch (const std::exception& error) {
         throw FuzzFinding(std::string("a loaded file did not save: ") + error.what());
     }
@@ -93,15 +93,12 @@ void checkOperations(WorkingState state) {
     const std::int32_t last = state.toolpath.lastLayer;
     state.colore_uno = {20.6, 29.4, 50};
     state.colore_due = {0, 0, 100};
-    aggiungi(state,
-             operazioneScelta(
-                 state, {.combocolore = 1, .checkGradiente = false, .da = -1, .A = last / 2}));
-    aggiungi(
-        state,
-        operazioneScelta(
-            state, {.comboestrusore = 0, .checkGradiente = true, .da = last / 3, .A = last + 1}));
+    aggiungi(state, operazioneScelta(state, {.combocolore = 1, .range = {-1, last / 2}}));
+    aggiungi(state, operazioneScelta(state, {.comboestrusore = 0,
+                                             .checkGradiente = true,
+                                             .range = {last / 3, last + 1}}));
     checkMixes(state.toolpath);
-    saved(state.toolpath);
+    saved(state.toolpath, state.mixes);
 }
 
 // Read in parts side by side, wherever the parts begin, the file gives what
@@ -126,17 +123,19 @@ void checkReadInParts(std::string_view bytes, const Toolpath* single, std::strin
 void checkGcodeFile(std::string_view bytes) {
     GcodeText righe{std::string(bytes)};
     const std::size_t lineCount = righe.size();
-    WorkingState state;
+    Toolpath toolpath;
     try {
-        state.toolpath = leggi_gcode(std::move(righe), kFileName, 1);
+        toolpath = leggi_gcode(std::move(righe), kFileName, 1);
     } catch (const GcodeError& error) {
         checkRefusal(error.what(), lineCount);
         checkReadInParts(bytes, nullptr, error.what());
         return;
     }
-    checkReadInParts(bytes, &state.toolpath, {});
-    checkIndex(state.toolpath, lineCount);
-    checkLoadsBack(state.toolpath, saved(state.toolpath));
+    checkReadInParts(bytes, &toolpath, {});
+    checkIndex(toolpath, lineCount);
+    checkLoadsBack(toolpath, saved(toolpath, startMixes(toolpath.lastLayer)));
+    WorkingState state;
+    openToolpath(state, std::move(toolpath));
     checkOperations(std::move(state));
 }
 

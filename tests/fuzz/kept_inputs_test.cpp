@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fuzz/gcode_file_check.h"
+#include "fuzz/recipe_file_check.h"
 #include "fuzz/text_fields_check.h"
 #include "support/scratch_folder.h"
 
@@ -42,6 +43,7 @@ TEST_P(KeptInputsTest, PassTheirCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Fuzzers, KeptInputsTest,
                          testing::Values(FuzzTarget{"gcode_file", &checkGcodeFile},
+                                         FuzzTarget{"recipe_file", &checkRecipeFile},
                                          FuzzTarget{"text_fields", &checkTextFields}),
                          [](const auto& info) { return info.param.name; });
 

@@ -70,7 +70,8 @@ void checkReadMove(std::string_view line) {
         return;
     }
     if (!move) return;
-    for (const std::optional<float>& coordinate : {move->X, move->Y, move->Z}) {
+    for (const std::optional<float>& coordinate :
+         {move->X, move->Y, move->Z, move->I, move->J, move->R}) {
         require(!coordinate || std::isfinite(*coordinate), "a coordinate beyond single precision",
                 line);
     }

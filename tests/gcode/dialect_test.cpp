@@ -88,5 +88,42 @@ TEST(DialectTest, SaysWhatALineIs) {
     EXPECT_EQ(classifyLine(prusa, ";LAYER_CHANGE").layer, std::nullopt);
 }
 
+// A copy keeps its tool lines as comments right behind the mix it writes for
+// the tool; only there is a commented tool line a tool change.
+TEST(DialectTest, KnowsTheCopysToolMarksByTheLineBefore) {
+    struct MarkCase {
+        std::string line;
+        std::string before;
+        std::optional<std::uint8_t> tool;
+    };
+    const MarkCase cases[] = {
+        {";T1", "M164 S0", 1},
+        {";T0", "M164 S0", 0},
+        {";T1", "M567 P0 E0.6:0.3:0.1", 1},
+        {";T1", "G1 X5 Y5 E1", std::nullopt},
+        {";T1", "", std::nullopt},
+        {";T1", "M164 S2", std::nullopt},  // another tool's mix: not the copy's
+        {";T1", "M567 P1 E1:0:0", std::nullopt},
+        {";T2", "M164 S0", std::nullopt},
+        {"; T1", "M164 S0", std::nullopt},
+        {";T1 ", "M164 S0", std::nullopt},
+        {";;T1", "M164 S0", std::nullopt},
+    };
+    for (const SlicerDialect dialect : {SlicerDialect::cura, SlicerDialect::prusaSlicer,
+                                        SlicerDialect::simplify3d, SlicerDialect::ideaMaker}) {
+        for (const MarkCase& c : cases) {
+            const DialectLine meaning = classifyLine(dialect, c.line, c.before);
+            EXPECT_EQ(meaning.kind == LineKind::toolChange, c.tool.has_value())
+                << c.line << " after " << c.before;
+            if (c.tool) {
+                EXPECT_EQ(meaning.tool, *c.tool) << c.line;
+            }
+        }
+    }
+    // The line before changes nothing for other lines.
+    EXPECT_EQ(classifyLine(SlicerDialect::cura, "T1", "G28").kind, LineKind::toolChange);
+    EXPECT_EQ(classifyLine(SlicerDialect::cura, ";LAYER:4", "M164 S0").layer, 4);
+}
+
 }  // namespace
 }  // namespace velmira

@@ -9,7 +9,6 @@
 #include <tuple>
 #include <utility>
 
-#include "gcode/layer_table.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "operations/operation_list.h"
@@ -19,24 +18,6 @@ namespace velmira {
 namespace {
 
 const std::filesystem::path kFixtures = VELMIRA_FIXTURES;
-
-// What a mixing firmware extrudes: no drive runs backwards, and the shares
-// are parts of the one move's filament.
-coloreMYC asExtruded(const coloreMYC& mix) {
-    const coloreMYC clamped{std::max(mix.M, 0.0), std::max(mix.Y, 0.0), std::max(mix.C, 0.0)};
-    const double sum = clamped.M + clamped.Y + clamped.C;
-    return {clamped.M / sum * 100, clamped.Y / sum * 100, clamped.C / sum * 100};
-}
-
-// Compared as extruded, in the wanted mix's own points (a gradient step may
-// add up to 99): the height-change mix moves at most two of them.
-bool closeTo(const coloreMYC& printed, const coloreMYC& wanted) {
-    const double tolerance = 2.0001 / (wanted.M + wanted.Y + wanted.C) * 100;
-    const coloreMYC a = asExtruded(printed);
-    const coloreMYC b = asExtruded(wanted);
-    return std::abs(a.M - b.M) <= tolerance && std::abs(a.Y - b.Y) <= tolerance &&
-           std::abs(a.C - b.C) <= tolerance;
-}
 
 // RepRapFirmware does not scale: the ratios of every mix line must add up to 1.
 void expectRatiosAddUpToOne(const std::string& copy) {
@@ -68,15 +49,15 @@ struct PrintedMixCase {
 class PrintedMixTest : public testing::TestWithParam<std::tuple<PrintedMixCase, Firmware>> {};
 
 // Every printing move of tool t in layer n, from layer 0 on, runs with the
-// mix the layer table gives (n, t): no layer prints in its neighbour's mix.
+// mix the list gives (n, t): no layer prints in its neighbour's mix.
 TEST_P(PrintedMixTest, EveryLayerPrintsInItsOwnMix) {
     const auto& [c, firmware] = GetParam();
     WorkingState state;
-    state.toolpath = carica_gcode(kFixtures / c.file);
+    openToolpath(state, carica_gcode(kFixtures / c.file));
     c.colour(state);
-    const std::vector<ordine_layer> table = tabella_layer(state.toolpath);
+    const MixTable& table = state.mixes;
     std::ostringstream copy;
-    scrivi_gcode(state.toolpath, copy, firmware);
+    scrivi_gcode(state.toolpath, table, copy, firmware);
     if (firmware == Firmware::reprap) expectRatiosAddUpToOne(copy.str());
 
     std::set<std::int32_t> layersChecked;
@@ -98,15 +79,16 @@ TEST_P(PrintedMixTest, EveryLayerPrintsInItsOwnMix) {
 
 void solid(WorkingState& state, std::uint8_t tool, coloreMYC mix, std::int32_t da, std::int32_t A) {
     editedColour(state, tool) = mix;
-    aggiungi(state, operazioneScelta(state, {.combocolore = tool, .da = da, .A = A}));
+    aggiungi(state, operazioneScelta(state, {.combocolore = tool, .range = {da, A}}));
 }
 
 void gradient(WorkingState& state, std::uint8_t tool, coloreMYC from, coloreMYC to, std::int32_t da,
               std::int32_t A) {
     state.colore_uno = from;
     state.colore_due = to;
-    aggiungi(state, operazioneScelta(
-                        state, {.comboestrusore = tool, .checkGradiente = true, .da = da, .A = A}));
+    aggiungi(state, operazioneScelta(state, {.comboestrusore = tool,
+                                             .checkGradiente = true,
+                                             .range = {da, A}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
                                solid(s, 0, {0, 0, 100}, 2, 6);
                                gradient(s, 1, {100, 0, 0}, {0, 0, 100}, 0, 19);
                                solid(s, 1, {20, 60, 20}, 10, 12);
+                           },
+                           SlicerDialect::prusaSlicer},
+            // Walls fitted into arcs print in their layer's mix too.
+            PrintedMixCase{"PrusaSlicerArcs", "prusa_arcs.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 5, 10);
+                               gradient(s, 0, {100, 0, 0}, {0, 30, 70}, 15, 35);
                            },
                            SlicerDialect::prusaSlicer},
             PrintedMixCase{"Simplify3D", "simplify3d.gcode",

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +125,50 @@ TEST(ReaderTest, ToolLinesSwitchToolAndStartColour) {
     EXPECT_EQ(load("T0\n T1\nT1 \n").num_estrusori, 1);
 }
 
+// A copy keeps its tool lines as comments right behind its mix blocks: it
+// reloads with the tools of the file it came from, in any number of parts.
+TEST(ReaderTest, TheCopysToolMarksSwitchTool) {
+    const std::string text =
+        ";LAYER:0\n;TYPE:WALL-OUTER\nG1 X1 Y1\nM163 S2 P1.0\nM164 S0\n;T1\nG1 X2 Y2\n"
+        "M567 P0 E1.0:0.0:0.0\n;T0\nG1 X3 Y3\n;LAYER:1\nM164 S0\n;T1\nG1 X4 Y4\n"
+        ";T0\nG1 X5 Y5\nM164 S2\n;T0\nG1 X6 Y6\n";
+    const Toolpath toolpath = load(text);
+    std::vector<int> tools;
+    for (const Punto& point : toolpath.punti) {
+        tools.push_back(point.estrusore);
+        EXPECT_EQ(point.colore, startColour(point.estrusore));
+    }
+    // Where the line before is no mix block of the copy's, a ";T0" is a comment.
+    EXPECT_EQ(tools, (std::vector<int>{0, 0, 1, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(toolpath.num_estrusori, 2);
+    for (const std::size_t parts : kPartCounts) {
+        EXPECT_EQ(toolpathDifference(toolpath, load(text, parts)), std::nullopt) << parts;
+    }
+}
+
+// Only a file that holds mixing commands is walked for the mixes it prints;
+// the command may lie in any part of it.
+TEST(ReaderTest, KeepsTheMixesOfAFileThatSetsThem) {
+    const std::string slicers = ";LAYER:0\nG1 X1 Y1 E1\n;LAYER:1\nG1 X2 Y2 E2\nM117 M163\n";
+    const Toolpath plain = load(slicers);
+    EXPECT_TRUE(plain.fileMixes.empty());
+    EXPECT_EQ(plain.mixChanges, 0u);
+
+    // A layer line is nothing else, even a move's text before it.
+    const std::string mixing =
+        slicers + "G1 X3 Y3 E3\nG0 Xa Z5 ;LAYER:2\nM567 P0 E0:0:1\nG1 X4 Y4 E4\n";
+    for (const std::size_t parts :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}}) {
+        const Toolpath toolpath = load(mixing, parts);
+        EXPECT_EQ(toolpath.fileMixes, (MixTable{{base_rosso, base_giallo},
+                                                {base_rosso, base_giallo},
+                                                {base_blu, base_giallo},
+                                                {base_blu, base_giallo}}))
+            << parts;
+        EXPECT_EQ(toolpath.mixChanges, 1u) << parts;
+    }
+}
+
 struct LayerCase {
     std::string name;
     std::string text;
@@ -205,6 +252,14 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{";LAYER:2.5\n", "part.gcode:1: '2.5' is not a valid integer value"},
         std::pair{";LAYER:0\r\nG1 X12.5mm Y1\r\n",
                   "part.gcode:2: '12.5mm' is not a valid integer value"},
+        std::pair{";LAYER:0\nG3 X1 Y1 R1,5mm E1\n",
+                  "part.gcode:2: '1,5mm' is not a valid integer value"},
+        // Offsets that add up beyond any position: a float would turn infinite.
+        std::pair{"G1 X1\nG91\nG1 X3" + std::string(38, '0') + "\nG1 Y1\nG1 X3" +
+                      std::string(38, '0') + "\n",
+                  "part.gcode:5: the relative moves add up to a position beyond single precision"},
+        std::pair{";TYPE:SKIN\nG2 I3" + std::string(38, '0') + " E1\n",
+                  "part.gcode:2: the arc runs beyond single precision"},
         std::pair{";LAYER:2147483648\n", "part.gcode:1: '2147483648' is not a valid integer value"},
         std::pair{";LAYER:1000001\n",
                   "part.gcode:1: layer number 1000001 is out of range (at most 1000000)"},
@@ -312,6 +367,149 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0.2500 0.2500 0.0000 L1 start"},
                     {0, 1},
                     1}),
+    [](const auto& info) { return info.param.name; });
+
+// Layers whose first printing move is an arc take its height; an arc with
+// a radius but no end is refused by firmware and prints nothing.
+TEST(ReaderTest, ArcsGiveTheirLayersHeights) {
+    const std::string text =
+        ";LAYER:0\nG0 X10 Y0 Z0.3\nG2 X0 Y10 I-10 Z0.35 E1\nG1 X5 E2\n"
+        ";LAYER:1\nG0 X10 Y0 Z0.6\nG3 I-10 E2\n"
+        ";LAYER:2\nG0 Z0.8\nG2 R5 E3\nG1 X5 Z0.85 E4\n";
+    const Toolpath toolpath = load(text);
+    EXPECT_EQ(toolpath.layerHeights, (std::vector<std::optional<float>>{0.35f, 0.6f, 0.85f}));
+    for (const std::size_t parts : kPartCounts) {
+        EXPECT_EQ(toolpathDifference(toolpath, load(text, parts)), std::nullopt) << parts;
+    }
+}
+
+struct ArcReadCase {
+    std::string name;
+    std::string lines;  // from 110, 100 at 0.2 mm, in an outer wall
+    double centreX, centreY, radius;
+    double turns;  // counter-clockwise positive
+    double endX, endY, endZ;
+
+    friend void PrintTo(const ArcReadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ArcReadTest : public testing::TestWithParam<ArcReadCase> {};
+
+// An arc is drawn along its circle as the firmware cuts it, and the wall
+// goes on from its end: no gap where the arc runs, no jump after it.
+TEST_P(ArcReadTest, DrawsTheArcAlongItsCircle) {
+    const ArcReadCase& c = GetParam();
+    const std::string text =
+        "; generated by PrusaSlicer 2.6.0\n;LAYER_CHANGE\n;Z:0.2\nG1 Z.2 F7800\n"
+        "G1 X110 Y100 F7800\n;TYPE:External perimeter\n" +
+        c.lines + "\nG1 X120 Y100 E9\n";
+    const Toolpath toolpath = load(text);
+    // The view's origin is the travel to 110, 100.
+    const auto millimetres = [](const Punto& p) {
+        return std::array<double, 3>{p.Coordinate.X * 20.0 + 110, p.Coordinate.Y * 20.0 + 100,
+                                     p.Coordinate.Z * 20.0};
+    };
+    const std::vector<Punto>& points = toolpath.punti;
+    ASSERT_GE(points.size(), 4u);
+    EXPECT_EQ(describe(points.front()), "0.0000 0.0000 0.0100 L0 start");
+    // The wall goes on from the arc's end to 120, 100.
+    Punto wallGoesOn;
+    wallGoesOn.Coordinate = {0.5f, 0, static_cast<float>(c.endZ / 20)};
+    EXPECT_EQ(describe(points[points.size() - 2]), describe(wallGoesOn));
+
+    const std::size_t lastChord = points.size() - 3;
+    const double startZ = 0.2;
+    double swept = 0;
+    for (std::size_t i = 1; i <= lastChord; ++i) {
+        const auto [x, y, z] = millimetres(points[i]);
+        const auto [px, py, pz] = millimetres(points[i - 1]);
+        EXPECT_NEAR(std::hypot(x - c.centreX, y - c.centreY), c.radius, 1e-4) << i;
+        EXPECT_LE(std::hypot(x - px, y - py), 1.0001) << i;
+        EXPECT_NEAR(z, startZ + (c.endZ - startZ) * static_cast<double>(i) / lastChord, 1e-5) << i;
+        EXPECT_FALSE(points[i].start) << i;
+        EXPECT_EQ(points[i].Layer, 0) << i;
+        swept += std::remainder(
+            std::atan2(y - c.centreY, x - c.centreX) - std::atan2(py - c.centreY, px - c.centreX),
+            2 * std::numbers::pi);
+    }
+    EXPECT_NEAR(swept / (2 * std::numbers::pi), c.turns, 1e-5);
+    const auto [endX, endY, endZ] = millimetres(points[lastChord]);
+    EXPECT_NEAR(endX, c.endX, 1e-5);
+    EXPECT_NEAR(endY, c.endY, 1e-5);
+    EXPECT_EQ(toolpath.layerHeights,
+              (std::vector<std::optional<float>>{static_cast<float>(c.endZ)}));
+    for (const std::size_t parts : kPartCounts) {
+        EXPECT_EQ(toolpathDifference(toolpath, load(text, parts)), std::nullopt) << parts;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, ArcReadTest,
+    testing::Values(
+        ArcReadCase{"CentreGiven", "G3 X100 Y110 I-10 J0 E1", 100, 100, 10, 0.25, 100, 110, 0.2},
+        ArcReadCase{"RadiusGiven", "G2 X100 Y110 R-10 E1", 100, 100, 10, -0.75, 100, 110, 0.2},
+        ArcReadCase{"WholeCircle", "G2 I-10 E1", 100, 100, 10, -1, 110, 100, 0.2},
+        ArcReadCase{"Helix", "G3 X100 Y110 I-10 Z0.6 E1", 100, 100, 10, 0.25, 100, 110, 0.6},
+        ArcReadCase{"RelativeEnd", "G91\nG3 X-10 Y10 I-10 E1\nG90", 100, 100, 10, 0.25, 100, 110,
+                    0.2},
+        ArcReadCase{"RelativeHelix", "G91\nG2 I-10 Z0.4 E1\nG90", 100, 100, 10, -1, 110, 100, 0.6}),
+    [](const auto& info) { return info.param.name; });
+
+// Of a travel only its end is drawn, and it starts a new segment.
+TEST(ReaderTest, AnArcThatTravelsLeavesItsEndOnly) {
+    const Toolpath toolpath = load(
+        "; generated by PrusaSlicer 2.6.0\n;LAYER_CHANGE\nG1 Z.2\nG1 X110 Y100\n"
+        ";TYPE:External perimeter\nG3 X100 Y110 I-10 F7800\nG1 X100 Y120 E1\n");
+    EXPECT_EQ(
+        describe(toolpath.punti),
+        (std::vector<std::string>{"0.0000 0.0000 0.0100 L0 start", "-0.5000 0.5000 0.0100 L0 start",
+                                  "-0.5000 1.0000 0.0100 L0", "-0.5000 1.0000 0.0100 L1 start"}));
+}
+
+struct RelativeCase {
+    std::string name;
+    std::string text;
+    std::vector<std::string> points;  // the closing point last
+
+    friend void PrintTo(const RelativeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RelativeMovesTest : public testing::TestWithParam<RelativeCase> {};
+
+// Between G91 and G90 the coordinates are offsets from where the nozzle is,
+// and the positions after such a section are the nozzle's. Read in parts
+// that begin anywhere, the same.
+TEST_P(RelativeMovesTest, KeepsThePositionsAfterTheSection) {
+    const RelativeCase& c = GetParam();
+    const Toolpath toolpath = load(c.text);
+    EXPECT_EQ(describe(toolpath.punti), c.points);
+    for (const std::size_t parts : kPartCounts) {
+        EXPECT_EQ(toolpathDifference(toolpath, load(c.text, parts)), std::nullopt) << parts;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, RelativeMovesTest,
+    testing::Values(
+        // A common end code: retract and lift, wipe, lift more, present the print.
+        RelativeCase{"EndCode",
+                     ";FLAVOR:Marlin\n;LAYER:0\nG0 X100 Y50 Z0.3\n;TYPE:SKIN\nG1 X110 Y50 E1\n"
+                     "G91 ;Relative positioning\nG1 E-2 Z0.2 F2400\nG1 X5 Y5 F3000\nG1 Z10\n"
+                     "G90 ;Absolute positioning\nG1 X0 Y200\n",
+                     {"0.5000 0.0000 0.0150 L0", "0.7500 0.2500 0.0250 L0",
+                      "-5.0000 7.5000 0.5250 L0", "-5.0000 7.5000 0.5250 L1 start"}},
+        // The first G0 gives the view's origin, wherever the offsets took it.
+        RelativeCase{"OriginInStartCode",
+                     ";FLAVOR:Marlin\nG28\nG1 X50 Y50\nG91\nG0 X10 Y-10\nG90\n;LAYER:0\n"
+                     ";TYPE:SKIN\nG1 X70 Y40 E1\n",
+                     {"0.5000 0.0000 0.0000 L0", "0.5000 0.0000 0.0000 L1 start"}},
+        // A part that begins after the layer line finds all it needs behind
+        // it before the G91: a guess that took the offsets as positions
+        // would be right about everything but the section.
+        RelativeCase{"SectionBehindTheLayerStart",
+                     "G1 X0 Y0 Z0\nG91\n;LAYER:0\nG1 X0 Y0 Z0\n;TYPE:SKIN\nG1 X1 Y1\nG1 X1 Y1\n",
+                     {"0.0500 0.0500 0.0000 L0", "0.1000 0.1000 0.0000 L0",
+                      "0.1000 0.1000 0.0000 L1 start"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -10,8 +10,6 @@
 
 #include "gcode/firmware.h"
 #include "gcode/height_change.h"
-#include "gcode/layer_table.h"
-#include "support/toolpath_builder.h"
 #include "writer_test_support.h"
 
 namespace velmira {
@@ -19,10 +17,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Toolpath toolpathOfLines(std::string text, std::vector<Punto> points, std::int32_t lastLayer) {
+Toolpath toolpathOfLines(std::string text, std::int32_t lastLayer) {
     Toolpath toolpath;
     toolpath.righe_gcode = GcodeText(std::move(text));
-    toolpath.punti = std::move(points);
     toolpath.lastLayer = lastLayer;
     return toolpath;
 }
@@ -68,62 +65,15 @@ TEST(HeightChangeMixTest, ShiftsTwoPointsToTheSmallestShare) {
     }
 }
 
-TEST(LayerTableTest, KeepsTheLastMixOfEachToolAndCarriesItUpward) {
-    const Toolpath toolpath =
-        toolpathOfLines("",
-                        {pointOf(-2, 0, {30, 40, 30}),  // raft: entry 0
-                         pointOf(-1, 1, {25, 25, 50}), pointOf(0, 0, {60, 30, 10}),
-                         pointOf(0, 0, {50, 50, 0}),  // the last one wins
-                         pointOf(2, 0, {20, 20, 60}), pointOf(9, 1, {1, 2, 3})},  // past the table
-                        3);
-    const std::vector<ordine_layer> table = tabella_layer(toolpath);
-    ASSERT_EQ(table.size(), 5u);
-    const std::vector<coloreMYC> e0{
-        {50, 50, 0}, {50, 50, 0}, {20, 20, 60}, {20, 20, 60}, {20, 20, 60}};
-    for (std::size_t entry = 0; entry < table.size(); ++entry) {
-        EXPECT_EQ(table[entry].E0, e0[entry]) << entry;
-        EXPECT_EQ(table[entry].E1, (coloreMYC{25, 25, 50})) << entry;
-    }
-}
-
-// The points of large files are searched in parts side by side: a later
-// part's last point must win over an earlier part's, and a layer divided
-// between parts must still find its last point.
-TEST(LayerTableTest, LargeToolpathsKeepTheLastMixInFileOrder) {
-    Toolpath toolpath = largeToolpath(4, 100'000);
-    std::vector<Punto>& punti = toolpath.punti;
-    for (std::size_t i = 0; i < punti.size(); ++i) punti[i].colore = {static_cast<double>(i), 0, 0};
-    // Late in the file, one T1 point goes back to layer 1.
-    punti[450'001].Layer = 1;
-
-    const std::vector<ordine_layer> table = tabella_layer(toolpath);
-    ASSERT_EQ(table.size(), 6u);
-    for (std::size_t layer = 0; layer <= 4; ++layer) {
-        EXPECT_EQ(table[layer].E0.M, layer * 100'000 + 99'998) << layer;
-        EXPECT_EQ(table[layer].E1.M, layer == 1 ? 450'001 : layer * 100'000 + 99'999) << layer;
-    }
-    EXPECT_EQ(table[5].E0.M, 500'000);  // the closing point
-    EXPECT_EQ(table[5].E1.M, 499'999);
-}
-
-TEST(LayerTableTest, ToolsWithoutPointsPrintTheirStartColour) {
-    const std::vector<ordine_layer> table = tabella_layer(toolpathOfLines("", {}, 0));
-    ASSERT_EQ(table.size(), 2u);
-    for (const ordine_layer& entry : table) {
-        EXPECT_EQ(entry.E0, base_rosso);
-        EXPECT_EQ(entry.E1, base_giallo);
-    }
-}
-
-// Layer table entry 0: E0 100, 0, 0 and E1 25, 25, 50; entry 1: E0 60, 30, 10 and E1 0, 0, 100.
 TEST(WriterTest, InsertsMixesIntoTwoToolLayers) {
     const Toolpath toolpath = toolpathOfLines(
         "G28\nT0\n;LAYER:0\nG0 F600 X10 Y10 Z0.3\nG1 X20 Y10 E1\nG1 F600 Z0.5\nT1\n"
         "G1 X10 Y20 E2\n;LAYER:1\nG0 X10 Y10 Z0.5\nG1 X20 Y10 E3 Z0.5\nT0\nG1 X30 Y10 E4 Z0.7\n",
-        {pointOf(0, 0, {100, 0, 0}), pointOf(0, 1, {25, 25, 50}), pointOf(1, 0, {60, 30, 10}),
-         pointOf(1, 1, {0, 0, 100})},
         1);
-    EXPECT_EQ(writtenLines(toolpath), (Lines{"G28",
+    const MixTable mixes{{{100, 0, 0}, {25, 25, 50}},
+                         {{60, 30, 10}, {0, 0, 100}},
+                         {{60, 30, 10}, {0, 0, 100}}};
+    EXPECT_EQ(writtenLines(toolpath, mixes), (Lines{"G28",
                                              "T0",
                                              ";LAYER:0",
                                              "M163 S0 P1.0",
@@ -174,13 +124,15 @@ TEST(WriterTest, InsertsMixesIntoTwoToolLayers) {
                                              "M164 S0"}));
 }
 
-// Table entry 0: T0 60, 30, 10 and T1 no filament at all; entry 1: T0 25, 25, 25.
 TEST(WriterTest, WritesOneRepRapFirmwareLineWhereMarlinGetsABlock) {
-    const Toolpath toolpath = toolpathOfLines(
-        ";LAYER:0\nG0 Z0.3\nT1\nG1 X1 Y1 E1\n;LAYER:1\nT0\nG0 Z0.7\n",
-        {pointOf(0, 0, {60, 30, 10}), pointOf(0, 1, {0, 0, 0}), pointOf(1, 0, {25, 25, 25})}, 1);
+    const Toolpath toolpath =
+        toolpathOfLines(";LAYER:0\nG0 Z0.3\nT1\nG1 X1 Y1 E1\n;LAYER:1\nT0\nG0 Z0.7\n", 1);
+    // T1 in layer 0 has no filament at all.
+    const MixTable mixes{{{60, 30, 10}, {0, 0, 0}},
+                         {{25, 25, 25}, {0, 0, 0}},
+                         {{25, 25, 25}, {0, 0, 0}}};
     std::ostringstream out;
-    scrivi_gcode(toolpath, out, Firmware::reprap);
+    scrivi_gcode(toolpath, mixes, out, Firmware::reprap);
     // A mix with no filament keeps the tool's last line: T1's start colour.
     EXPECT_EQ(out.str(),
               ";LAYER:0\r\nM567 P0 E0.6:0.3:0.1\r\nG0 Z0.3\r\nM567 P0 E0.6:0.3:0.1\r\n"
@@ -194,17 +146,20 @@ struct CopyCase {
     std::string input;
     Lines output;  // each mix block as "mix <S0> <S1> <S2>"
     SlicerDialect dialect = SlicerDialect::cura;
+    bool holdsMixing = false;  // the input sets mixes of its own
 };
 
 class CopyRuleTest : public testing::TestWithParam<CopyCase> {};
 
-// Table entry 0: T0 60, 30, 10 and T1 0, 0, 100; entries 1 to 3: T0 20, 20, 60 and T1 0, 0, 100.
 TEST_P(CopyRuleTest, CopiesEveryLineWithItsMixBlocks) {
-    Toolpath toolpath = toolpathOfLines(
-        GetParam().input,
-        {pointOf(0, 0, {60, 30, 10}), pointOf(0, 1, {0, 0, 100}), pointOf(1, 0, {20, 20, 60})}, 2);
+    Toolpath toolpath = toolpathOfLines(GetParam().input, 2);
     toolpath.dialect = GetParam().dialect;
-    EXPECT_EQ(withMixesCollapsed(writtenLines(toolpath)), GetParam().output);
+    if (GetParam().holdsMixing) toolpath.fileMixes = startMixes(toolpath.lastLayer);
+    const MixTable mixes{{{60, 30, 10}, {0, 0, 100}},
+                         {{20, 20, 60}, {0, 0, 100}},
+                         {{20, 20, 60}, {0, 0, 100}},
+                         {{20, 20, 60}, {0, 0, 100}}};
+    EXPECT_EQ(withMixesCollapsed(writtenLines(toolpath, mixes)), GetParam().output);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,6 +182,16 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"BeforeTheFirstLayer",
                  "T0\nG0 Z0.3\n;RAFT\nT1\n",
                  {"T0", "G0 Z0.3", "mix 0.6 0.3 0.1", ";RAFT", "T1"}},
+        // The blocks set tool 0's mix: a printer that the start code put on
+        // another tool goes back to tool 0 before the first one.
+        CopyCase{"PrinterLeftOnAnotherTool",
+                 "T1\nG28\n;LAYER:0\nG0 Z0.3\n;LAYER:1\nT1\n",
+                 {"T1", "G28", ";LAYER:0", "T0 ; the mixes below are tool 0's", "mix 0.0 0.0 1.0",
+                  "G0 Z0.3", "mix 0.0 0.0 1.0", ";LAYER:1", "mix 0.0 0.0 1.0", "mix 0.0 0.0 1.0",
+                  ";T1"}},
+        CopyCase{"PrinterBackOnToolZeroBeforeTheFirstLayer",
+                 "T1\nG28\nT0\n;LAYER:0\n",
+                 {"T1", "G28", "T0", ";LAYER:0", "mix 0.6 0.3 0.1"}},
         CopyCase{"RaftLayerPausesTheMixes",
                  ";LAYER:0\nT1\n;LAYER:-1\nG0 Z0.3\nT0\n;LAYER:1\nT0\n",
                  {";LAYER:0", "mix 0.6 0.3 0.1", "mix 0.0 0.0 1.0", ";T1", ";LAYER:-1", "G0 Z0.3",
@@ -240,6 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
             ";LAYER_COUNT:80\nG0 Z0.3\nG1 Z0.4\n",
             {";LAYER_COUNT:80", "G0 Z0.3", "mix 1.0 0.0 0.0", "G1 Z0.4", "mix 0.98 0.01 0.01"}},
         CopyCase{"LineBytesKept", "G1 X1 ;\xe8\x01\r\r\n\n", {"G1 X1 ;\xe8\x01\r", ""}},
+        // Arcs are copied as they are and their heights get no block; a
+        // height in a relative section is taken as written.
+        CopyCase{"ArcsAndRelativeSections",
+                 ";LAYER:0\nG2 X5 Y5 I1 J1 Z0.7 E1\nG3 I-1 Z0.9 E2\nG91\nG1 Z1\nG90\n",
+                 {";LAYER:0", "mix 0.6 0.3 0.1", "G2 X5 Y5 I1 J1 Z0.7 E1", "G3 I-1 Z0.9 E2", "G91",
+                  "G1 Z1", "mix 0.59 0.29 0.12", "G90"}},
         // Layer changes are counted; the G1 to the new height travels, so it
         // keeps the layer's mix. Other slicers' lines are plain comments.
         CopyCase{"PrusaSlicerLayerChanges",
@@ -259,7 +230,27 @@ INSTANTIATE_TEST_SUITE_P(
                  ";LAYER:0\n;TYPE:RAFT\nG0 Z0.3\n;LAYER:1\nG1 Z0.5\n",
                  {";LAYER:0", "mix 0.6 0.3 0.1", ";TYPE:RAFT", "G0 Z0.3", "mix 0.6 0.3 0.1",
                   ";LAYER:1", "mix 0.2 0.2 0.6", "G1 Z0.5", "mix 0.22 0.19 0.59"},
-                 SlicerDialect::ideaMaker}),
+                 SlicerDialect::ideaMaker},
+        // A copy written before: its mixing commands give way to the new
+        // ones, and its tool marks switch tools and stay as they are.
+        CopyCase{"EarlierCopy",
+                 "M163 S0 P1.0\nM163 S1 P0.0\nM163 S2 P0.0\nM164 S0\nT1\n;LAYER:0\n"
+                 "M163 S0 P0.0\nM163 S1 P0.0\nM163 S2 P1.0\nM164 S0\n;T1\nG1 X1 Y1 E1\n"
+                 "M567 P0 E0.5:0.5:0.0\n;T0\nM165 A1\n",
+                 {"T1", ";LAYER:0", "T0 ; the mixes below are tool 0's", "mix 0.0 0.0 1.0",
+                  "mix 0.0 0.0 1.0", ";T1", "G1 X1 Y1 E1", "mix 0.6 0.3 0.1", ";T0"}},
+        // Virtual tools of the file's own mixes would take the printer off
+        // the one the copy's mixes go to; from the first layer on they are
+        // comments, as tool changes are.
+        CopyCase{
+            "FilesOwnVirtualTools",
+            "T2\n;LAYER:0\nM163 S0 P0.5\nM163 S1 P0.5\nM164 S2\nT2\nT3 ; note\nT1\n",
+            {"T2", ";LAYER:0", "T0 ; the mixes below are tool 0's", "mix 0.6 0.3 0.1", ";T2",
+             ";T3 ; note", "mix 0.0 0.0 1.0", ";T1"},
+            SlicerDialect::cura,
+            true},
+        // Without mixing commands a third tool is the slicer's: it stays.
+        CopyCase{"SlicersThirdTool", ";LAYER:0\nT2\n", {";LAYER:0", "mix 0.6 0.3 0.1", "T2"}}),
     [](const auto& info) { return info.param.name; });
 
 // Separators for a locale that writes decimal commas.
@@ -270,9 +261,9 @@ struct DecimalComma : std::numpunct<char> {
 TEST(WriterTest, WritesDecimalPointsUnderADecimalCommaLocale) {
     const std::locale previous =
         std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
-    const Toolpath toolpath =
-        toolpathOfLines(";LAYER:0\nG0 Z0.3\n", {pointOf(0, 0, {12.5, 37.5, 50})}, 0);
-    const Lines written = withMixesCollapsed(writtenLines(toolpath));
+    const Toolpath toolpath = toolpathOfLines(";LAYER:0\nG0 Z0.3\n", 0);
+    const MixTable mixes{{{12.5, 37.5, 50}, {0, 100, 0}}, {{12.5, 37.5, 50}, {0, 100, 0}}};
+    const Lines written = withMixesCollapsed(writtenLines(toolpath, mixes));
     std::locale::global(previous);
     EXPECT_EQ(written,
               (Lines{";LAYER:0", "mix 0.125 0.375 0.5", "G0 Z0.3", "mix 0.125 0.375 0.5"}));

@@ -9,9 +9,9 @@
 
 namespace velmira {
 
-std::vector<std::string> writtenLines(const Toolpath& toolpath) {
+std::vector<std::string> writtenLines(const Toolpath& toolpath, const MixTable& mixes) {
     std::ostringstream out;
-    scrivi_gcode(toolpath, out);
+    scrivi_gcode(toolpath, mixes, out);
     const std::string text = out.str();
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {

@@ -12,9 +12,12 @@ from unittest import mock
 CLI, FIXTURES, SCRIPT, STUB = sys.argv[1:5]
 
 
+sys.path.insert(0, STUB)
+from UM.Message import Message  # noqa: E402 (the stub, found on the path just set)
+
+
 def load_script(path=SCRIPT):
     # Cura loads scripts as modules beside its plugin, so that "..Script" is its base class.
-    sys.path.insert(0, STUB)
     spec = importlib.util.spec_from_file_location(
         "PostProcessingPlugin.PostProcessingPlugin.VelmiraRecolour", path)
     module = importlib.util.module_from_spec(spec)
@@ -30,6 +33,7 @@ def cura_chunks(text):
 
 class CuraScriptTest(unittest.TestCase):
     def setUp(self):
+        Message.shown.clear()
         self.folder = tempfile.TemporaryDirectory()
         # The script's temporary copy lands here, where the test sees it go.
         tempfile.tempdir = self.folder.name
@@ -66,14 +70,39 @@ class CuraScriptTest(unittest.TestCase):
         self.assertTrue(result[1].startswith(";LAYER:0"))
         # The temporary copy is gone again.
         self.assertEqual(sorted(os.listdir(self.folder.name)), ["colours.json", "expected.gcode"])
+        self.assertEqual(Message.shown, [])
 
-    def test_a_failing_run_raises_with_the_reason(self):
+    # Cura would save whatever comes back, and only log what is raised: the
+    # user learns of a failure from Cura's message and the file's first line.
+    def test_a_failure_is_shown_and_written_into_the_gcode(self):
         missing = os.path.join(self.folder.name, "missing.json")
-        with self.assertRaises(RuntimeError) as raised:
-            self.script(missing).execute(cura_chunks(self.gcode))
-        self.assertIn("exit 1", str(raised.exception))
-        self.assertIn(missing + ": No such file or directory", str(raised.exception))
-        self.assertEqual(os.listdir(self.folder.name), [])
+        nowhere = os.path.join(self.folder.name, "no-such-program")
+        failures = [
+            ("recipe missing", missing, CLI, "exit 1): velmira-cli: " + missing
+             + ": No such file or directory"),
+            ("no recipe set", "", CLI, "no recipe file is set"),
+            ("program missing", missing, nowhere, "cannot run " + nowhere + ": "),
+        ]
+        for name, recipe, program, why in failures:
+            with self.subTest(name):
+                Message.shown.clear()
+                script = self.script(recipe)
+                script.setSettingValue("velmira_cli", program)
+
+                result = script.execute(cura_chunks(self.gcode))
+
+                first, rest = "".join(result).split("\n", 1)
+                self.assertTrue(first.startswith(
+                    ";Velmira recolour: the G-code is NOT recoloured: "), first)
+                self.assertIn(why, first)
+                self.assertEqual(rest, self.gcode)
+                self.assertEqual(len(result), len(cura_chunks(self.gcode)))
+                self.assertEqual(len(Message.shown), 1)
+                shown = Message.shown[0]
+                self.assertEqual(";" + shown.text, first)
+                self.assertEqual(shown.message_type, Message.MessageType.ERROR)
+                self.assertEqual(shown.lifetime, 0)
+                self.assertEqual(os.listdir(self.folder.name), [])
 
     def test_finds_the_program_beside_itself_then_on_the_path(self):
         expected = os.path.join(self.folder.name, "expected.gcode")
@@ -98,13 +127,9 @@ class CuraScriptTest(unittest.TestCase):
                         result = script.execute(cura_chunks(self.gcode))
                         self.assertEqual("".join(result), wanted)
                     else:
-                        with self.assertRaisesRegex(RuntimeError, "cannot run velmira-cli"):
-                            script.execute(cura_chunks(self.gcode))
+                        result = script.execute(cura_chunks(self.gcode))
+                        self.assertIn("cannot run velmira-cli", "".join(result).split("\n")[0])
                 self.doCleanups()
-
-    def test_no_recipe_set_is_an_error(self):
-        with self.assertRaises(ValueError):
-            self.script("").execute(cura_chunks(self.gcode))
 
 
 if __name__ == "__main__":

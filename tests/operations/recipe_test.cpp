@@ -11,7 +11,7 @@
 namespace velmira {
 
 void PrintTo(const GivenOperation& o, std::ostream* os) {
-    *os << (o.gradient ? "gradient " : "solid ") << int{o.tool} << " " << o.range;
+    *os << (o.gradient ? "gradient " : "solid ") << int{o.tool} << " " << o.range.text;
 }
 
 namespace {
@@ -20,7 +20,7 @@ GivenOperation solid(std::uint8_t tool, const std::string& range, const coloreMY
     GivenOperation operation;
     operation.tool = tool;
     operation.first = mix;
-    readRange(range, operation);
+    operation.range = readRange(range);
     return operation;
 }
 
@@ -31,7 +31,7 @@ GivenOperation gradient(std::uint8_t tool, const std::string& range, const color
     operation.tool = tool;
     operation.first = from;
     operation.second = to;
-    readRange(range, operation);
+    operation.range = readRange(range);
     return operation;
 }
 

@@ -35,7 +35,7 @@ for program in velmira velmira-cli; do
     [ -x "$usr/bin/$program" ] || fail "no $program in /usr/bin"
 done
 info=$("$usr/bin/velmira-cli" "$fixtures/dual.gcode" --info) || fail "unpacked velmira-cli --info"
-[[ $info =~ ^\{\"lines\":19599,.*\"extruders\":2,\"dialect\":\"cura\",\"height_mm\":\[0.3,12.1\]\}$ ]] || fail "unpacked velmira-cli --info printed $info"
+[[ $info =~ ^\{\"lines\":19599,.*\"extruders\":2,\"dialect\":\"cura\",\"height_mm\":\[0.3,12.1\],\"mixes\":0\}$ ]] || fail "unpacked velmira-cli --info printed $info"
 QT_QPA_PLATFORM=offscreen "$usr/bin/velmira" --version | grep -q '^velmira 2\.0$' \
     || fail "unpacked velmira --version"
 
@@ -72,5 +72,13 @@ warnings=$(zcat "$man_page" | LC_ALL=C.UTF-8 groff -t -man -ww -z -Tutf8 2>&1) \
 zcat "$man_page" | grep -q '^\.SH EXIT STATUS' || fail "manual page lacks the exit statuses"
 
 [ -f "$usr/share/doc/velmira/README.md" ] || fail "no README in /usr/share/doc/velmira"
+grep -q '^class VelmiraRecolour(Script):' "$usr/share/velmira/cura/VelmiraRecolour.py" \
+    || fail "no Cura script in /usr/share/velmira/cura"
 
-echo "$(basename "$deb") installs the programs, entry, icon, manual page and README"
+# The description names every slicer the programs read.
+description=$(dpkg-deb -f "$deb" Description)
+for slicer in Cura PrusaSlicer SuperSlicer OrcaSlicer Simplify3D ideaMaker; do
+    grep -qw "$slicer" <<<"$description" || fail "the description leaves out $slicer"
+done
+
+echo "$(basename "$deb") installs the programs, entry, icon, manual page, Cura script and README"

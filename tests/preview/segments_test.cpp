@@ -40,6 +40,18 @@ TEST(SegmentiAnteprima, ATravelLeavesAGapAndTheFirstPointEndsNoSegment) {
     EXPECT_EQ(segments[1].end, punti[3].Coordinate);
 }
 
+// A file of travels only, as an empty file closed by its last position, has
+// nothing to colour; the first point ends no segment even if not a start.
+TEST(HasSegment, NeedsAPointReachedByAPrintingMove) {
+    const Punto travel = point(0, 0, 0, 0, 0, true);
+    const Punto printed = point(0.5f, 0, 0);
+    EXPECT_FALSE(hasSegment({}));
+    EXPECT_FALSE(hasSegment(std::vector<Punto>{printed}));
+    EXPECT_FALSE(hasSegment(std::vector<Punto>{printed, travel, travel}));
+    EXPECT_TRUE(hasSegment(std::vector<Punto>{travel, printed}));
+    EXPECT_TRUE(hasSegment(std::vector<Punto>{travel, travel, printed, travel}));
+}
+
 TEST(SegmentiAnteprima, SegmentTakesLayerToolAndMixOfItsStartPoint) {
     PreviewInputs inputs;
     inputs.colore_uno = kFirst;
@@ -81,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{0, {0, 0, 1}, false},          // sensitivity 0 draws nothing
                     FilterCase{0.001f, {0, 0, 1}, true},      // a vertical move has length 0
                     FilterCase{12.5f, {0.124f, 0, 0}, true},  // fractions of the bar count
-                    FilterCase{1000, {9.99f, 0, 0}, true}, FilterCase{1000, {10, 0, 0}, false}));
+                    FilterCase{999, {9.98f, 0, 0}, true}, FilterCase{999, {10, 0, 0}, false},
+                    // The maximum hides nothing, however long: a wall across a large bed.
+                    FilterCase{1000, {10, 0, 0}, true}, FilterCase{1000, {60, 45, 0}, true}));
 
 struct ColourCase {
     std::string name;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "ui/colour_patch.h"
+#include "ui/firmware_choice.h"
 #include "ui/float_slider.h"
 #include "window_test.h"
 
@@ -58,9 +60,13 @@ class MainWindowTest : public WindowTest {
     void cancelledDialogChangesNothing();
     void failedLoadKeepsThePreviousFile_data();
     void failedLoadKeepsThePreviousFile();
+    void fileWithNothingToColourLeavesTheWindowAsItWas_data();
+    void fileWithNothingToColourLeavesTheWindowAsItWas();
     void saveWritesWhatTheCoreWrites_data();
     void saveWritesWhatTheCoreWrites();
+    void saveProposesACopyForThePrinterOfTheLastSave();
     void sensitivitySaysWhatItHides();
+    void largerWindowGivesTheRoomToTheView();
 };
 
 void MainWindowTest::init() { openWindow(); }
@@ -103,7 +109,7 @@ void MainWindowTest::startsWithTheDesignTexts_data() {
     QTest::newRow("last layer") << "Edit3"
                                 << "1";
     QTest::newRow("sensitivity") << "Edit1"
-                                 << "10";
+                                 << "1000";
     QTest::newRow("sensitivity caption") << "Label15"
                                          << "Sensibilità";
     QTest::newRow("strip caption") << "Label17"
@@ -303,24 +309,103 @@ void MainWindowTest::saveWritesWhatTheCoreWrites() {
 
     QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
     std::ostringstream expected;
-    scrivi_gcode(window->workingState().toolpath, expected, firmware);
+    scrivi_gcode(window->workingState().toolpath, window->workingState().mixes, expected, firmware);
     QCOMPARE(readAll(dialogs->saveAnswer), QByteArray::fromStdString(expected.str()));
     QVERIFY(painted->texts.contains(QStringLiteral("SALVATAGGIO FILE...")));
-    QVERIFY(control<QLabel>("Label16")->isHidden());
+    // Confirmed over the view, without a dialog to close.
+    QCOMPARE(control<QLabel>("Label16")->text(), QStringLiteral("FILE SALVATO: copy.Gcode"));
+    QVERIFY(control<QLabel>("Label16")->isVisible());
 }
 
-// One view unit is 20 mm and segments from value / 100 units on are hidden,
-// so the start value 10 shows those shorter than 2 mm; the number is written
-// as the user's locale writes it.
+// The dialog starts beside the loaded file, at the file type of the last
+// save, also of an earlier session; a cancelled dialog changes nothing.
+void MainWindowTest::saveProposesACopyForThePrinterOfTheLastSave() {
+    keepChosenFirmware(Firmware::marlin);
+    loadFixture("dual.gcode");
+    QTemporaryDir folder;
+    dialogs->saveAnswer = folder.filePath(QStringLiteral("copy.gcode"));
+    dialogs->saveFirmware = Firmware::reprap;
+    window->SalvaClick();
+    const auto beside = [](const char* name) {
+        return QFileInfo(fixturePath(QString::fromLatin1(name))).absoluteFilePath();
+    };
+    QCOMPARE(dialogs->saveProposal.fileName, beside("dual_velmira.gcode"));
+    QCOMPARE(dialogs->saveProposal.firmware, Firmware::marlin);
+    QVERIFY(readAll(dialogs->saveAnswer).contains("M567"));
+
+    closeWindow();
+    openWindow();
+    loadFixture("vase.gcode");
+    dialogs->saveFirmware = Firmware::marlin;  // then cancelled
+    window->SalvaClick();
+    QCOMPARE(dialogs->saveProposal.fileName, beside("vase_velmira.gcode"));
+    QCOMPARE(dialogs->saveProposal.firmware, Firmware::reprap);
+    window->SalvaClick();
+    QCOMPARE(dialogs->saveProposal.firmware, Firmware::reprap);
+
+    // The confirmation of a save goes by itself.
+    dialogs->saveAnswer = folder.filePath(QStringLiteral("vase_velmira.gcode"));
+    window->SalvaClick();
+    QVERIFY(control<QLabel>("Label16")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(control<QLabel>("Label16")->isHidden(), 8000);
+}
+
+// An empty file, or one without a wall or skin to colour, is not taken: a
+// notice says so, and the window keeps what it showed, without a question.
+void MainWindowTest::fileWithNothingToColourLeavesTheWindowAsItWas_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("afterAFile");
+
+    const QByteArray travels("G28\nG1 Z5 F3000\nG1 X100 Y100\nM84\n");
+    const QByteArray skirt(";LAYER:0\nG0 X10 Y10 Z0.2\n;TYPE:SKIRT\nG1 X20 Y10 E1\n;LAYER:1\n");
+    for (const bool afterAFile : {false, true}) {
+        const char* when = afterAFile ? ", after a file" : ", first";
+        QTest::newRow(qPrintable(QStringLiteral("empty") + when)) << QByteArray() << afterAFile;
+        QTest::newRow(qPrintable(QStringLiteral("travels only") + when)) << travels << afterAFile;
+        QTest::newRow(qPrintable(QStringLiteral("skirt only") + when)) << skirt << afterAFile;
+    }
+}
+
+void MainWindowTest::fileWithNothingToColourLeavesTheWindowAsItWas() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, afterAFile);
+    if (afterAFile) {
+        loadFixture("dual.gcode");
+        QTest::mouseClick(control<QPushButton>("Aggiungi"), Qt::LeftButton);
+    }
+    const std::size_t lines = window->workingState().toolpath.righe_gcode.size();
+    QTemporaryDir folder;
+    dialogs->openAnswer = folder.filePath(QStringLiteral("nothing.gcode"));
+    writeFile(dialogs->openAnswer, content);
+
+    window->loadClick();
+
+    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
+    QCOMPARE(dialogs->keepQuestions, 0);
+    QCOMPARE(control<QLabel>("Label16")->text(),
+             QStringLiteral("NIENTE DA COLORARE IN nothing.gcode"));
+    QVERIFY(control<QLabel>("Label16")->isVisible());
+    QCOMPARE(window->workingState().toolpath.righe_gcode.size(), lines);
+    QCOMPARE(window->workingState().operazioni.size(), afterAFile ? 1u : 0u);
+    for (const char* name : {"Aggiungi", "Salva", "Edit2", "svuota"})
+        QVERIFY2(control<QWidget>(name)->isEnabled() == afterAFile, name);
+    QCOMPARE(control<QListWidget>("list_operazioni")->actions().at(1)->isEnabled(), afterAFile);
+}
+
+// The bar starts at its maximum, which hides nothing. Lowered, it hides the
+// segments from value / 100 units of 20 mm on, a length written as the
+// user's locale writes numbers.
 void MainWindowTest::sensitivitySaysWhatItHides() {
     const auto hint = [](const QString& millimetres) {
         return QStringLiteral("Mostra solo i segmenti più corti di %1 mm").arg(millimetres);
     };
+    const QString everything =
+        QStringLiteral("Mostra tutti i segmenti; abbassala per nascondere i più lunghi");
     auto* bar = control<FloatSlider>("bar_sensibilita");
     auto* box = control<QLineEdit>("Edit1");
-    const QString two = QLatin1Char('2') + QLocale().decimalPoint() + QLatin1Char('0');
-    QCOMPARE(bar->toolTip(), hint(two));
-    QCOMPARE(box->toolTip(), hint(two));
+    QCOMPARE(bar->value(), 1000.0);
+    QCOMPARE(bar->toolTip(), everything);
+    QCOMPARE(box->toolTip(), everything);
 
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     box->setText(QStringLiteral("25"));
@@ -329,11 +414,56 @@ void MainWindowTest::sensitivitySaysWhatItHides() {
     const QString refused = box->toolTip();
     bar->setValue(12);
     const QString moved = box->toolTip();
+    box->setText(QStringLiteral("999"));
+    const QString justBelow = box->toolTip();
     QLocale::setDefault(QLocale::c());
 
     QCOMPARE(five, hint(QStringLiteral("5,0")));
     QCOMPARE(refused, QStringLiteral("'x' is not a valid integer value"));
     QCOMPARE(moved, hint(QStringLiteral("2,4")));
+    QCOMPARE(justBelow, hint(QStringLiteral("199,8")));
+}
+
+// Past its design size the window gives the extra room to the 3D view: the
+// controls below it follow its edges, the strip stays centred under it, the
+// busy text across its middle. Back at the design size every control stands
+// where it stood.
+void MainWindowTest::largerWindowGivesTheRoomToTheView() {
+    const auto placeOf = [this](const QWidget* control) {
+        return QRect(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+    };
+    QHash<const QWidget*, QRect> designed;
+    for (const QWidget* control : window->findChildren<QWidget*>())
+        designed[control] = placeOf(control);
+    const auto moved = [&](const char* name) {
+        const QWidget* moving = control<QWidget>(name);
+        return placeOf(moving).topLeft() - designed[moving].topLeft();
+    };
+
+    window->resize(1400, 800);
+    QTRY_COMPARE(window->size(), QSize(1400, 800));
+
+    const QRect view = placeOf(control<QWidget>("Viewport3D1"));
+    QCOMPARE(view, QRect(424, 8, 673 + 292, 449 + 232));
+    QCOMPARE(moved("Label15"), QPoint(0, 232));
+    QCOMPARE(moved("bar_sensibilita"), QPoint(0, 232));
+    QCOMPARE(placeOf(control<QWidget>("bar_sensibilita")).width(), 505 + 292);
+    QCOMPARE(moved("Edit1"), QPoint(292, 232));
+    QCOMPARE(moved("Button6"), QPoint(292, 232));
+    QCOMPARE(placeOf(control<QWidget>("color_bar")).center().x(), view.center().x());
+    QCOMPARE(moved("Rectangle1"), QPoint(146, 232));
+    QCOMPARE(moved("Label16"), QPoint(0, 116));
+    QCOMPARE(placeOf(control<QWidget>("Label16")).width(), 667 + 292);
+    for (const char* name : {"Label2", "bar_rosso", "list_operazioni", "Edit3", "load"})
+        QCOMPARE(moved(name), QPoint(0, 0));
+    for (const QWidget* control : window->findChildren<QWidget*>())
+        if (control->isVisible())
+            QVERIFY2(window->rect().contains(placeOf(control)), qPrintable(control->objectName()));
+
+    window->resize(1108, 568);
+    QTRY_COMPARE(window->size(), QSize(1108, 568));
+    for (auto place = designed.cbegin(); place != designed.cend(); ++place)
+        QVERIFY2(placeOf(place.key()) == place.value(), qPrintable(place.key()->objectName()));
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<MainWindowTest>(argc, argv); }

@@ -35,7 +35,7 @@ coloreMYC step(double s) { return {100 - s, s, 0}; }
 // The same file without the window, for the core to do the same actions on.
 WorkingState loadedByTheCore() {
     WorkingState state;
-    state.toolpath = carica_gcode(fixturePath(QStringLiteral("dual.gcode")).toStdString());
+    openToolpath(state, carica_gcode(fixturePath(QStringLiteral("dual.gcode")).toStdString()));
     return state;
 }
 
@@ -60,9 +60,10 @@ class OperationListTest : public WindowTest {
     void removeRenumbersTheLinesAfter_data();
     void removeRenumbersTheLinesAfter();
     void removingTheOnlyEntryDisablesSaving();
-    void laterEntryWinsTheOverlapAndRemovingItLosesIt();
-    void modifyOfAddedGradientReachesColourTwo();
-    void modifyOfASolidEntryPaintsBothTools();
+    void laterEntryWinsTheOverlapAndRemovingItGivesItBack();
+    void modifyOfAnUnchangedEntryKeepsItsColours();
+    void removeIgnoresTheBoxes();
+    void linesTellTheirRangesInTheirTooltips();
     void clearPutsEveryStartColourBack();
     void actionsWithARefusedRangeChangeNothing_data();
     void actionsWithARefusedRangeChangeNothing();
@@ -73,10 +74,18 @@ class OperationListTest : public WindowTest {
     void viewShowsClearedColoursAtOnce();
     void savedListLoadsBackAsItWas();
     void savedListIsWhatTheBatchToolSaves();
+    void copyAfterChangesIsTheBatchToolsFromTheSavedList();
+    void colouredCopyOpensInItsColoursAndTakesMore();
+    void recipeRangesSurviveTheWindow();
     void listFailingToLoadChangesNothing_data();
     void listFailingToLoadChangesNothing();
     void listActionsHaveShortcuts();
+    void addNamesTheBoxThatLacksANumber_data();
+    void addNamesTheBoxThatLacksANumber();
     void anotherFileStartsWithNothingToSave();
+    void anotherFileTakesTheListAsALoadedListWhenAsked();
+    void anotherFileThatCannotTakeTheListChangesNothing_data();
+    void anotherFileThatCannotTakeTheListChangesNothing();
 
   private:
     const WorkingState& state() const { return window->workingState(); }
@@ -217,7 +226,7 @@ void OperationListTest::removingTheOnlyEntryDisablesSaving() {
     verifyButtons(false, false);
 }
 
-void OperationListTest::laterEntryWinsTheOverlapAndRemovingItLosesIt() {
+void OperationListTest::laterEntryWinsTheOverlapAndRemovingItGivesItBack() {
     add(10, 30, true, 0);
     add(20, 40, true, 0);
     // Add takes the gradient one layer past the range: 21 layers, 20 to 41.
@@ -226,44 +235,55 @@ void OperationListTest::laterEntryWinsTheOverlapAndRemovingItLosesIt() {
     clickLine(1);
     click("rimuovi");
 
-    QVERIFY(layerHas(22, 0, base_rosso));
-    QVERIFY(layerHas(40, 0, base_rosso));
-    QVERIFY(layerHas(15, 0, step(24)));  // the earlier entry's own layers keep its mixes
-}
-
-void OperationListTest::modifyOfAddedGradientReachesColourTwo() {
-    add(0, 4, true, 0);
-    for (int layer = 0; layer <= 4; ++layer)
-        QVERIFY2(layerHas(layer, 0, step(20 * layer)), qPrintable(QString::number(layer)));
-
-    clickLine(0);
-    click("Modifica");
-
-    for (int layer = 0; layer <= 4; ++layer)
-        QVERIFY2(layerHas(layer, 0, step(25 * layer)), qPrintable(QString::number(layer)));
-    QCOMPARE(lines(), QStringList{"Operazione 1"});
-    verifyButtons(false, true);
-}
-
-// Modify in solid mode paints both tools, whichever one the entry named: the
-// window must end where the same actions on the core end.
-void OperationListTest::modifyOfASolidEntryPaintsBothTools() {
-    add(10, 20, true, 1);
-    add(10, 20, false, 0);
-    QVERIFY(layerHas(15, 1, step(45)));
-
-    clickLine(1);
-    click("Modifica");
-
     WorkingState expected = loadedByTheCore();
     aggiungi(expected,
              operazioneScelta(expected,
-                              {.comboestrusore = 1, .checkGradiente = true, .da = 10, .A = 20}));
-    const SceltaOperazione solid{.combocolore = 0, .da = 10, .A = 20};
-    aggiungi(expected, operazioneScelta(expected, solid));
-    modifica(expected, 1, operazioneScelta(expected, solid));
+                              {.comboestrusore = 0, .checkGradiente = true, .range = {10, 30}}));
     QVERIFY(coloursOf(state().toolpath) == coloursOf(expected.toolpath));
-    QVERIFY(layerHas(15, 1, base_giallo));
+    QVERIFY(layerHas(40, 0, base_rosso));
+}
+
+// Modifica of an entry left as it was changes no colour: the list is the
+// same, and so is what it prints.
+void OperationListTest::modifyOfAnUnchangedEntryKeepsItsColours() {
+    add(0, 4, true, 0);
+    add(10, 20, true, 1);
+    add(10, 20, false, 0);
+    const std::vector<coloreMYC> added = coloursOf(state().toolpath);
+    for (int layer = 0; layer <= 4; ++layer)
+        QVERIFY2(layerHas(layer, 0, step(20 * layer)), qPrintable(QString::number(layer)));
+
+    for (int line : {0, 2}) {
+        clickLine(line);
+        click("Modifica");
+    }
+
+    QVERIFY(coloursOf(state().toolpath) == added);
+    QVERIFY(layerHas(15, 1, step(45)));
+    QCOMPARE(lines(), (QStringList{"Operazione 1", "Operazione 2", "Operazione 3"}));
+    verifyButtons(false, true);
+}
+
+// Rimuovi takes away the entry the line stands for, whatever the boxes hold.
+void OperationListTest::removeIgnoresTheBoxes() {
+    add(5, 20, true, 0);
+    clickLine(0);
+    auto* edit = control<QLineEdit>("Edit2");
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("x"));
+
+    click("rimuovi");
+
+    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
+    QVERIFY(state().operazioni.empty());
+    QVERIFY(allAtStartColours());
+}
+
+// Each line's tooltip says the range as given and the layers it paints.
+void OperationListTest::linesTellTheirRangesInTheirTooltips() {
+    add(5, 20, true, 0);
+    QCOMPARE(control<QListWidget>("list_operazioni")->item(0)->toolTip(),
+             QStringLiteral("5-20: layers 5-20"));
 }
 
 void OperationListTest::clearPutsEveryStartColourBack() {
@@ -282,8 +302,7 @@ void OperationListTest::clearPutsEveryStartColourBack() {
 }
 
 // A range a box marks as refused is refused by the actions too, with the
-// box's own message: the preview still shows the old range. Rimuovi resets
-// whatever range the boxes hold, but needs numbers.
+// box's own message: the preview still shows the old range.
 void OperationListTest::actionsWithARefusedRangeChangeNothing_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("box");
@@ -296,9 +315,6 @@ void OperationListTest::actionsWithARefusedRangeChangeNothing_data() {
                                        << "Edit2"
                                        << "x" << notANumber;
     QTest::newRow("modify, not a number") << "Modifica"
-                                          << "Edit2"
-                                          << "x" << notANumber;
-    QTest::newRow("remove, not a number") << "rimuovi"
                                           << "Edit2"
                                           << "x" << notANumber;
     QTest::newRow("add, negative end") << "Aggiungi"
@@ -416,9 +432,9 @@ void OperationListTest::savedGradientIsWhatTheCoreWrites() {
     WorkingState expected = loadedByTheCore();
     aggiungi(expected,
              operazioneScelta(expected,
-                              {.comboestrusore = 1, .checkGradiente = true, .da = 5, .A = 20}));
+                              {.comboestrusore = 1, .checkGradiente = true, .range = {5, 20}}));
     std::ostringstream written;
-    scrivi_gcode(expected.toolpath, written);
+    scrivi_gcode(expected.toolpath, expected.mixes, written);
     QCOMPARE(readAll(dialogs->saveAnswer), QByteArray::fromStdString(written.str()));
     QVERIFY(layerHas(12, 1, step(44)));  // the gradient did reach the file's tool 1
 }
@@ -512,6 +528,108 @@ void OperationListTest::savedListIsWhatTheBatchToolSaves() {
     QCOMPARE(readAll(QString::fromStdString(cliCopy)), copy);
 }
 
+// After any changes of the list, the window's copy is the one the batch tool
+// writes from the window's own recipe: the list is what prints.
+void OperationListTest::copyAfterChangesIsTheBatchToolsFromTheSavedList() {
+    addThree();
+    clickLine(1);
+    setRange(15, 30);
+    click("Modifica");
+    clickLine(0);
+    click("rimuovi");
+    add(25, 50, true, 1);
+    clickLine(2);
+    setGradient(false);
+    click("Modifica");
+    const QByteArray copy = savedGcode(QStringLiteral("window.gcode"));
+    dialogs->saveListAnswer = folder.filePath(QStringLiteral("window.json"));
+    control<QListWidget>("list_operazioni")->actions().at(0)->trigger();
+
+    const std::string cliCopy = folder.filePath(QStringLiteral("cli.gcode")).toStdString();
+    std::ostringstream out, err;
+    const int status = runCli({fixturePath(QStringLiteral("dual.gcode")).toStdString(), "--recipe",
+                               dialogs->saveListAnswer.toStdString(), "-o", cliCopy},
+                              out, err);
+    QVERIFY2(status == 0, err.str().c_str());
+    QCOMPARE(readAll(QString::fromStdString(cliCopy)), copy);
+}
+
+// A recipe's ranges come back as they were given, millimetres and all, after
+// a Modifica that leaves the range alone.
+void OperationListTest::recipeRangesSurviveTheWindow() {
+    const QByteArray recipe = R"({
+  "version": 1,
+  "operations": [
+    {
+      "type": "solid",
+      "tool": "T0",
+      "range": "3mm-5mm",
+      "mix": {
+        "M": 0.0,
+        "Y": 0.0,
+        "C": 100.0
+      }
+    },
+    {
+      "type": "gradient",
+      "tool": "T1",
+      "range": "10-500",
+      "from": {
+        "M": 100.0,
+        "Y": 0.0,
+        "C": 0.0
+      },
+      "to": {
+        "M": 0.0,
+        "Y": 50.0,
+        "C": 50.0
+      }
+    }
+  ]
+}
+)";
+    dialogs->openListAnswer = folder.filePath(QStringLiteral("given.json"));
+    {
+        QFile file(dialogs->openListAnswer);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(recipe);
+    }
+    control<QListWidget>("list_operazioni")->actions().at(1)->trigger();
+    QCOMPARE(dialogs->errors.size(), 1);  // the second range is cut to the file
+    QVERIFY(control<QListWidget>("list_operazioni")->item(0)->toolTip().startsWith("3mm-5mm: layers "));
+    clickLine(0);
+    click("Modifica");
+
+    dialogs->saveListAnswer = folder.filePath(QStringLiteral("saved.json"));
+    control<QListWidget>("list_operazioni")->actions().at(0)->trigger();
+    QCOMPARE(readAll(dialogs->saveListAnswer), recipe);
+}
+
+// A copy Velmira wrote opens in the colours it prints, says so, and takes
+// more operations on top: its copy is the batch tool's of the same steps.
+void OperationListTest::colouredCopyOpensInItsColoursAndTakesMore() {
+    const std::string dual = fixturePath(QStringLiteral("dual.gcode")).toStdString();
+    const std::string first = folder.filePath(QStringLiteral("first.gcode")).toStdString();
+    std::ostringstream out, err;
+    QCOMPARE(runCli({dual, "--solid", "0-59:T1:0,0,100", "-o", first}, out, err), 0);
+
+    dialogs->openAnswer = QString::fromStdString(first);
+    window->loadClick();
+    QVERIFY2(dialogs->errors.isEmpty(), qPrintable(dialogs->errors.join('\n')));
+    QCOMPARE(control<QLabel>("Label16")->text(), QStringLiteral("MISCELE GIÀ PRESENTI IN first.gcode"));
+    QVERIFY(layerHas(15, 1, base_blu));
+    QCOMPARE(state().toolpath.num_estrusori, 2);
+    add(10, 20, false, 0);
+    const QByteArray copy = savedGcode(QStringLiteral("window.gcode"));
+
+    const std::string cliCopy = folder.filePath(QStringLiteral("cli.gcode")).toStdString();
+    QCOMPARE(runCli({first, "--solid", "10-20:T0:100,0,0", "-o", cliCopy}, out, err), 0);
+    QCOMPARE(readAll(QString::fromStdString(cliCopy)), copy);
+
+    click("svuota");
+    QVERIFY(layerHas(15, 1, base_blu));  // the file's own mixes again
+}
+
 void OperationListTest::listFailingToLoadChangesNothing_data() {
     QTest::addColumn<QByteArray>("recipe");
     QTest::addColumn<QString>("says");
@@ -522,6 +640,11 @@ void OperationListTest::listFailingToLoadChangesNothing_data() {
                                                  R"({"type": "solid", "tool": "T0", "range": "9-1",
                           "mix": {"M": 0, "Y": 0, "C": 100}}]})")
                                    << ": operation 2: the layer range 9-1 ends before it starts";
+    QTest::newRow("number too large")
+        << QByteArray(R"({"version": 1, "operations": [)" + good + "," +
+                      R"({"type": "solid", "tool": "T0", "range": "1-9",
+                          "mix": {"M": 1e309, "Y": 0, "C": 100}}]})")
+        << R"(: operation 2: "mix": "M": the number '1e309' is too large)";
     QTest::newRow("not JSON") << QByteArray("{") << ": not a JSON file";
     QTest::newRow("no file") << QByteArray() << ": No such file or directory";
 }
@@ -572,15 +695,130 @@ void OperationListTest::listActionsHaveShortcuts() {
     QCOMPARE(lines(), QStringList{"Operazione 1"});
 }
 
+// One box holds a number the bars do not show yet, the other no number: the
+// message of each names the other box, and Aggiungi gives the first box's.
+void OperationListTest::addNamesTheBoxThatLacksANumber_data() {
+    QTest::addColumn<QString>("bad");
+    QTest::addColumn<QString>("good");
+    QTest::addColumn<QString>("goodSays");
+    QTest::addColumn<QString>("addSays");
+
+    QTest::newRow("end without a number") << "Edit3"
+                                          << "Edit2"
+                                          << R"(Manca un numero valido nel campo "A:")"
+                                          << R"(Manca un numero valido nel campo "A:")";
+    QTest::newRow("start without a number") << "Edit2"
+                                            << "Edit3"
+                                            << R"(Manca un numero valido nel campo "Da:")"
+                                            << "'x' is not a valid integer value";
+}
+
+void OperationListTest::addNamesTheBoxThatLacksANumber() {
+    QFETCH(QString, bad);
+    QFETCH(QString, good);
+    QFETCH(QString, goodSays);
+    QFETCH(QString, addSays);
+    setRange(5, 20);
+    for (const auto& [box, text] :
+         {std::pair{bad, QStringLiteral("x")}, {good, QStringLiteral("10")}}) {
+        auto* edit = control<QLineEdit>(qPrintable(box));
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    QCOMPARE(control<QLineEdit>(qPrintable(good))->toolTip(), goodSays);
+
+    click("Aggiungi");
+
+    QCOMPARE(dialogs->errors, QStringList{addSays});
+    QVERIFY(state().operazioni.empty());
+}
+
 // The list of the file before is gone, and with it what the list's menu and
 // "Salva Gcode" could save.
 void OperationListTest::anotherFileStartsWithNothingToSave() {
     add(5, 20, true, 0);
     loadFixture("dual.gcode");
+    QCOMPARE(dialogs->keepQuestions, 1);
     QVERIFY(lines().isEmpty());
     QVERIFY(!control<QListWidget>("list_operazioni")->actions()[0]->isEnabled());
     QVERIFY(!control<QPushButton>("Salva")->isEnabled());
     QVERIFY(!control<QPushButton>("svuota")->isEnabled());
+}
+
+// Kept for a re-sliced file, the list is what "Carica lista..." makes of it
+// as a recipe on that file: ranges past its last layer cut or skipped, with
+// the same warnings, and the same colours.
+void OperationListTest::anotherFileTakesTheListAsALoadedListWhenAsked() {
+    add(5, 40, true, 1);
+    add(25, 59, false, 0);
+    add(2, 10, false, 1);
+    const QString recipe = folder.filePath(QStringLiteral("kept.json"));
+    dialogs->saveListAnswer = recipe;
+    control<QListWidget>("list_operazioni")->actions().at(0)->trigger();
+
+    dialogs->keepAnswer = KeepList::yes;
+    dialogs->openAnswer = fixturePath(QStringLiteral("prusa_dual.gcode"));  // layers 0 to 19
+    window->loadClick();
+
+    QCOMPARE(dialogs->keepQuestions, 1);
+    QCOMPARE(control<QLineEdit>("Edit3")->text(), QStringLiteral("19"));
+    QCOMPARE(lines(), (QStringList{"Operazione 1", "Operazione 2"}));
+    verifyButtons(false, true);
+    QCOMPARE(dialogs->errors.size(), 1);
+    const QString warned = dialogs->errors[0];
+    QVERIFY2(warned.contains(QStringLiteral("operation 1: the layers 5-40 are cut to 5-19")) &&
+                 warned.contains(QStringLiteral("operation 2: skipped")),
+             qPrintable(warned));
+    const Lista_operazioni kept = state().operazioni;
+    const std::vector<coloreMYC> keptColours = coloursOf(state().toolpath);
+
+    // "No" starts empty; the recipe then gives what "Sì" gave.
+    dialogs->errors.clear();
+    dialogs->keepAnswer = KeepList::no;
+    window->loadClick();
+    QVERIFY(lines().isEmpty());
+    QVERIFY(allAtStartColours());
+    dialogs->openListAnswer = recipe;
+    control<QListWidget>("list_operazioni")->actions().at(1)->trigger();
+
+    QCOMPARE(dialogs->errors, QStringList{QString(warned).replace(
+                                  QStringLiteral("Lista Operazioni:"), recipe + ':')});
+    QVERIFY(state().operazioni == kept);
+    QVERIFY(coloursOf(state().toolpath) == keptColours);
+}
+
+// Annulla, or a list that does not fit the new file, leaves the file
+// before, its list and its colours as they were.
+void OperationListTest::anotherFileThatCannotTakeTheListChangesNothing_data() {
+    QTest::addColumn<KeepList>("answer");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("cancelled") << KeepList::cancel << QString();
+    QTest::newRow("T1 for a file of T0 only")
+        << KeepList::yes
+        << "Lista Operazioni: operation 1: the G-code file has no T1 line, so it prints with "
+           "T0 only";
+}
+
+void OperationListTest::anotherFileThatCannotTakeTheListChangesNothing() {
+    QFETCH(KeepList, answer);
+    QFETCH(QString, says);
+    add(5, 40, true, 1);
+    const Lista_operazioni entries = state().operazioni;
+    const std::vector<coloreMYC> colours = coloursOf(state().toolpath);
+    const std::size_t lines = state().toolpath.righe_gcode.size();
+
+    dialogs->keepAnswer = answer;
+    dialogs->openAnswer = fixturePath(QStringLiteral("prusa_block.gcode"));
+    window->loadClick();
+
+    QCOMPARE(dialogs->keepQuestions, 1);
+    QCOMPARE(dialogs->errors, says.isEmpty() ? QStringList() : QStringList{says});
+    QCOMPARE(state().toolpath.righe_gcode.size(), lines);
+    QVERIFY(state().operazioni == entries);
+    QVERIFY(coloursOf(state().toolpath) == colours);
+    QCOMPARE(this->lines(), QStringList{"Operazione 1"});
+    QCOMPARE(control<FloatSlider>("bar_A")->maximum(), 59.0);
 }
 
 int main(int argc, char* argv[]) { return runWindowTest<OperationListTest>(argc, argv); }

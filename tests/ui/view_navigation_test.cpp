@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <cstdlib>
 #include <memory>
 
 #include "preview/gl/toolpath_view.h"
@@ -19,14 +20,18 @@ class FixtureDialogs : public Dialogs {
   public:
     QString file;
     QString openFileName(QWidget*) override { return file; }
-    GcodeTarget saveGcodeTarget(QWidget*) override { return {}; }
+    GcodeTarget saveGcodeTarget(QWidget*, const GcodeTarget&) override { return {}; }
     QString openListName(QWidget*) override { return {}; }
     QString saveListName(QWidget*) override { return {}; }
+    KeepList keepOperations(QWidget*) override { return KeepList::no; }
     void showError(QWidget*, const QString& message) override { QFAIL(qPrintable(message)); }
 };
 
-// The tooltip of the sensitivity bar and box: value / 100 units of 20 mm.
+// The tooltip of the sensitivity bar and box: value / 100 units of 20 mm,
+// and no limit at the maximum.
 QString sensitivityHint(double bar) {
+    if (bar >= 1000)
+        return QStringLiteral("Mostra tutti i segmenti; abbassala per nascondere i più lunghi");
     return QStringLiteral("Mostra solo i segmenti più corti di %1 mm")
         .arg(QLocale().toString(bar / 5, 'f', 1));
 }
@@ -44,6 +49,15 @@ int pixelsOf(const QImage& frame, QRgb colour) {
     return count;
 }
 
+// The smallest rectangle around the pixels of this colour.
+QRect areaOf(const QImage& frame, QRgb colour) {
+    QRect area;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (frame.pixel(x, y) == colour) area |= QRect(x, y, 1, 1);
+    return area;
+}
+
 }  // namespace
 
 class ViewNavigationTest : public QObject {
@@ -53,7 +67,9 @@ class ViewNavigationTest : public QObject {
     void init();
     void cleanup();
 
-    void startUpAndLoadResetTheViewButKeepThePan();
+    void startUpLooksAtTheOriginAndALoadFramesThePrint();
+    void loadedPrintFillsMostOfTheView_data();
+    void loadedPrintFillsMostOfTheView();
     void leftDragTurnsFromThePressAnchor();
     void otherButtonsTurnNothing();
     void wheelNotchBringsTheCameraOneUnitNearer();
@@ -73,8 +89,11 @@ class ViewNavigationTest : public QObject {
     }
     ToolpathView* view() const { return control<ToolpathView>("Viewport3D1"); }
     const CameraRig& camera() const { return view()->camera(); }
-    void loadVase();
+    void load(const char* fixture);
     void expectResetPose() const;
+    void expectFraming(const Framing& framing) const;
+    // Turns, pans and zooms away from the present pose.
+    void moveAway();
 
     FixtureDialogs* dialogs = nullptr;
     std::unique_ptr<TForm1> window;
@@ -90,28 +109,79 @@ void ViewNavigationTest::init() {
 
 void ViewNavigationTest::cleanup() { window.reset(); }
 
-void ViewNavigationTest::loadVase() {
-    dialogs->file = QStringLiteral(VELMIRA_FIXTURES "/vase.gcode");
+void ViewNavigationTest::load(const char* fixture) {
+    dialogs->file = QStringLiteral(VELMIRA_FIXTURES "/") + QString::fromLatin1(fixture);
     window->loadClick();
 }
 
-void ViewNavigationTest::expectResetPose() const {
+void ViewNavigationTest::expectResetPose() const { expectFraming({}); }
+
+void ViewNavigationTest::expectFraming(const Framing& framing) const {
     QCOMPARE(camera().pitch(), 355.0f);
     QCOMPARE(camera().yaw(), 270.0f);
     QCOMPARE(camera().roll(), 0.0f);
-    QCOMPARE(camera().z(), -20.0f);
+    QCOMPARE(camera().z(), -framing.distance);
+    QCOMPARE(camera().centre(), framing.centre);
+    QCOMPARE(camera().pan(PanAxis::X), 0.0f);
+    QCOMPARE(camera().pan(PanAxis::Y), 0.0f);
 }
 
-void ViewNavigationTest::startUpAndLoadResetTheViewButKeepThePan() {
-    expectResetPose();
-
+void ViewNavigationTest::moveAway() {
     QTest::mouseClick(control<QToolButton>("Button2"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>("Button5"), Qt::LeftButton);
     sendMouse(view(), QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     sendMouse(view(), QEvent::MouseMove, {60, 90}, Qt::NoButton, Qt::LeftButton);
-    loadVase();
+    const QPointF at(50, 50);
+    QWheelEvent notch(at, view()->mapToGlobal(at), {}, {0, -240}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view(), &notch);
+}
 
+// Before a file the view looks at the origin; a load, and the reset button
+// after it, look at the print's centre from the starting direction, near
+// enough for it to fill the view.
+void ViewNavigationTest::startUpLooksAtTheOriginAndALoadFramesThePrint() {
     expectResetPose();
-    QCOMPARE(camera().pan(PanAxis::X), -1.0f);
+    moveAway();
+    load("vase.gcode");
+    const Framing framing = framePrint(window->workingState().toolpath.punti,
+                                       float(view()->width()) / float(view()->height()));
+    QVERIFY(framing.distance < 10);
+    expectFraming(framing);
+
+    moveAway();
+    QTest::mouseClick(control<QToolButton>("Button6"), Qt::LeftButton);
+    expectFraming(framing);
+}
+
+void ViewNavigationTest::loadedPrintFillsMostOfTheView_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("vase") << "vase.gcode";
+    // Long straight walls: a filter that hides long segments would leave dashes.
+    QTest::newRow("boxy block") << "prusa_block.gcode";
+}
+
+// The whole print in the middle of the view, over most of its height or width.
+void ViewNavigationTest::loadedPrintFillsMostOfTheView() {
+    QFETCH(QString, fixture);
+    load(qPrintable(fixture));
+
+    const QImage frame = view()->grabFramebuffer();
+    const QRect print = areaOf(frame, qRgb(255, 0, 0));
+    const QRect all = frame.rect();
+    QVERIFY2(print.height() > all.height() * 0.6 || print.width() > all.width() * 0.6,
+             qPrintable(QStringLiteral("the print covers %1 x %2 of %3 x %4 pixels")
+                            .arg(print.width())
+                            .arg(print.height())
+                            .arg(all.width())
+                            .arg(all.height())));
+    QVERIFY(all.adjusted(1, 1, -1, -1).contains(print));
+    const QPoint offCentre = print.center() - all.center();
+    QVERIFY2(
+        std::abs(offCentre.x()) < all.width() / 10 && std::abs(offCentre.y()) < all.height() / 10,
+        qPrintable(QStringLiteral("%1, %2 off centre").arg(offCentre.x()).arg(offCentre.y())));
+    // Solid: every wall line of the box is drawn, not dashes of it.
+    QVERIFY(pixelsOf(frame, qRgb(255, 0, 0)) > print.width() * print.height() / 4);
 }
 
 void ViewNavigationTest::leftDragTurnsFromThePressAnchor() {
@@ -151,12 +221,9 @@ void ViewNavigationTest::arrowsSlideAndTheResetButtonRestores() {
     QCOMPARE(camera().pan(PanAxis::Y), 1.0f);  // up returns at once
     QTRY_COMPARE(camera().pan(PanAxis::Y), 0.0f);
 
-    QTest::mouseClick(control<QToolButton>("Button2"), Qt::LeftButton);
-    sendMouse(view(), QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(view(), QEvent::MouseMove, {45, 30}, Qt::NoButton, Qt::LeftButton);
+    moveAway();
     QTest::mouseClick(control<QToolButton>("Button6"), Qt::LeftButton);
     expectResetPose();
-    QCOMPARE(camera().pan(PanAxis::X), -1.0f);
 }
 
 void ViewNavigationTest::sensitivityTextSetsTheBar_data() {
@@ -172,11 +239,11 @@ void ViewNavigationTest::sensitivityTextSetsTheBar_data() {
     QTest::newRow("negative") << "-3"
                               << "0" << 0.0 << "";
     QTest::newRow("erased") << ""
-                            << "" << 10.0 << "";
+                            << "" << 1000.0 << "";
     QTest::newRow("fraction") << "1.5"
-                              << "1.5" << 10.0 << "'1.5' is not a valid integer value";
+                              << "1.5" << 1000.0 << "'1.5' is not a valid integer value";
     QTest::newRow("lone sign") << "-"
-                               << "-" << 10.0 << "'-' is not a valid integer value";
+                               << "-" << 1000.0 << "'-' is not a valid integer value";
 }
 
 void ViewNavigationTest::sensitivityTextSetsTheBar() {
@@ -224,7 +291,7 @@ void ViewNavigationTest::controlsChangeTheFrame() {
     QFETCH(QRgb, present);
     QFETCH(QRgb, absent);
 
-    loadVase();
+    load("vase.gcode");
     if (change == "RadioButton2") control<QRadioButton>("RadioButton2")->setChecked(true);
     if (change == "Check_gradiente") control<QCheckBox>("Check_gradiente")->setChecked(true);
     if (change == "Edit1") control<QLineEdit>("Edit1")->setText(QStringLiteral("0"));

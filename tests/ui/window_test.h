@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QObject>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
@@ -16,15 +19,25 @@ class ScriptedDialogs : public velmira::Dialogs {
   public:
     QString openAnswer;
     QString saveAnswer;
-    velmira::Firmware saveFirmware = velmira::Firmware::marlin;
+    std::optional<velmira::Firmware> saveFirmware;  // none: the file type proposed
+    velmira::GcodeTarget saveProposal;              // what the last save dialog started at
     QString openListAnswer;
     QString saveListAnswer;
+    velmira::KeepList keepAnswer = velmira::KeepList::no;
+    int keepQuestions = 0;
     QStringList errors;
 
     QString openFileName(QWidget*) override { return openAnswer; }
-    velmira::GcodeTarget saveGcodeTarget(QWidget*) override { return {saveAnswer, saveFirmware}; }
+    velmira::GcodeTarget saveGcodeTarget(QWidget*, const velmira::GcodeTarget& proposed) override {
+        saveProposal = proposed;
+        return {saveAnswer, saveFirmware.value_or(proposed.firmware)};
+    }
     QString openListName(QWidget*) override { return openListAnswer; }
     QString saveListName(QWidget*) override { return saveListAnswer; }
+    velmira::KeepList keepOperations(QWidget*) override {
+        ++keepQuestions;
+        return keepAnswer;
+    }
     void showError(QWidget*, const QString& message) override { errors << message; }
 };
 
@@ -89,8 +102,12 @@ class WindowTest : public QObject {
 };
 
 // The view's OpenGL format must be chosen before the application exists.
+// What the window keeps between sessions goes to a folder of this run: not
+// the user's, and not shared with tests that run alongside.
 template <typename Test>
 int runWindowTest(int argc, char* argv[]) {
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     velmira::useOpenGL33Core();
     QApplication application(argc, argv);
     Test test;
