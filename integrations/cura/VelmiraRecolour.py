@@ -5,6 +5,7 @@
 # The Debian package installs it as /usr/share/velmira/cura/VelmiraRecolour.py.
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 
@@ -33,7 +34,7 @@ class VelmiraRecolour(Script):
                 },
                 "velmira_cli": {
                     "label": "velmira-cli program",
-                    "description": "The velmira-cli program; its name alone if it is on the PATH.",
+                    "description": "The velmira-cli program; its name alone to take the one beside this script, else the one on the PATH.",
                     "type": "str",
                     "default_value": "velmira-cli"
                 }
@@ -51,7 +52,7 @@ class VelmiraRecolour(Script):
 
     def _recoloured(self, text):
         recipe = self.getSettingValueByKey("recipe")
-        program = self.getSettingValueByKey("velmira_cli") or "velmira-cli"
+        program = _program(self.getSettingValueByKey("velmira_cli") or "velmira-cli")
         if not recipe:
             raise ValueError("no recipe file is set in the script's settings")
 
@@ -84,6 +85,20 @@ def _not_recoloured(data, reason):
     Message(text, lifetime=0, title="Velmira recolour", **options).show()
     first = ";" + text + "\n"
     return [first + data[0]] + list(data[1:]) if data else [first]
+
+
+def _program(setting):
+    """The program named by its name alone is looked for beside this script
+    first (on Windows, velmira-cli.exe copied into Cura's scripts folder),
+    then on the PATH."""
+    if os.path.dirname(setting):
+        return setting
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name in (setting + ".exe", setting):
+        beside = os.path.join(here, name)
+        if os.path.isfile(beside) and os.access(beside, os.X_OK):
+            return beside
+    return shutil.which(setting) or setting
 
 
 def _chunks(text):

@@ -2,6 +2,7 @@
 
 #include "cli/usage_error.h"
 #include "colour/colour_text.h"
+#include "io/path_text.h"
 #include "model/text_fields.h"
 
 namespace velmira {
@@ -94,7 +95,7 @@ class ArgumentReader {
             } else if (arg == "--solid" || arg == "--gradient") {
                 plan_.operations.emplace_back(parseColouring(arg, value(arg)));
             } else if (arg == "--recipe") {
-                plan_.operations.emplace_back(std::filesystem::path(value(arg)));
+                plan_.operations.emplace_back(pathFromUtf8(value(arg)));
             } else if (arg == "--firmware") {
                 const std::string_view name = value(arg);
                 const std::optional<Firmware> firmware = firmwareNamed(name);
@@ -109,20 +110,20 @@ class ArgumentReader {
                 plan_.palette = paletteNamed(value(arg));
             } else if (arg == "-o") {
                 if (plan_.output) throw UsageError("-o is given twice");
-                plan_.output = std::string(value(arg));
+                plan_.output = pathFromUtf8(value(arg));
             } else if (arg == "--in-place") {
                 inPlace_ = true;
             } else if (arg == "--save-recipe") {
                 if (plan_.saveRecipe) throw UsageError("--save-recipe is given twice");
-                plan_.saveRecipe = std::string(value(arg));
+                plan_.saveRecipe = pathFromUtf8(value(arg));
             } else if (arg.starts_with('-')) {
                 throw UsageError("unknown option '" + std::string(arg) + "'");
             } else {
                 if (!plan_.input.empty()) {
-                    throw UsageError("one INPUT only, but both '" + plan_.input.string() +
+                    throw UsageError("one INPUT only, but both '" + utf8Name(plan_.input) +
                                      "' and '" + std::string(arg) + "' are given");
                 }
-                plan_.input = std::string(arg);
+                plan_.input = pathFromUtf8(arg);
             }
         }
         check();

@@ -1,10 +1,9 @@
 #include <iostream>
-#include <string>
-#include <vector>
 
+#include "cli/process_setup.h"
 #include "cli/run_cli.h"
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    return velmira::runCli(args, std::cout, std::cerr);
+    velmira::writeOutputAsIs();
+    return velmira::runCli(velmira::utf8Arguments(argc, argv), std::cout, std::cerr);
 }

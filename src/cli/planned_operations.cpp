@@ -1,6 +1,7 @@
 #include "cli/planned_operations.h"
 
 #include "cli/usage_error.h"
+#include "io/path_text.h"
 #include "operations/layers_at_heights.h"
 #include "operations/painting.h"
 #include "operations/recipe_file.h"
@@ -61,7 +62,7 @@ PlannedOperations planOperations(const std::vector<OperationSource>& sources,
         const Recipe recipe = readRecipe(file);
         std::vector<std::string> cut;
         const Lista_operazioni records =
-            recipeRecords(recorder, recipe, toolpath, file.string(), cut);
+            recipeRecords(recorder, recipe, toolpath, utf8Name(file), cut);
         for (const std::string& warning : cut)
             warnings << "velmira-cli: warning: " << warning << '\n';
         planned.records.insert(planned.records.end(), records.begin(), records.end());

@@ -9,6 +9,8 @@
 #include "gcode/dialect.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
+#include "io/file_error.h"
+#include "io/path_text.h"
 #include "operations/layers_at_heights.h"
 #include "operations/mix_table.h"
 #include "operations/recipe_file.h"
@@ -35,7 +37,7 @@ std::string infoJson(const Toolpath& toolpath) {
 void runPlan(const CliPlan& plan, std::ostream& out, std::ostream& err) {
     const Toolpath toolpath = carica_gcode(plan.input);
     const PlannedOperations planned =
-        planOperations(plan.operations, toolpath, plan.input.string(), err);
+        planOperations(plan.operations, toolpath, utf8Name(plan.input), err);
     // The copy prints the list's mixes; no view needs the points painted.
     if (plan.output)
         salva_gcode(toolpath, mixTable(toolpath, planned.records), *plan.output, plan.firmware);
@@ -63,6 +65,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "velmira-cli: " << error.what() << "\nTry 'velmira-cli --help' for the usage.\n";
         return kExitUsage;
     } catch (const GcodeError& error) {
+        err << "velmira-cli: " << error.what() << '\n';
+        return kExitFileFailed;
+    } catch (const FileError& error) {
         err << "velmira-cli: " << error.what() << '\n';
         return kExitFileFailed;
     } catch (const std::bad_alloc&) {

@@ -1,8 +1,5 @@
 #include "gcode/reader.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -17,7 +14,9 @@
 #include "gcode/line_reader.h"
 #include "gcode/mix_walk.h"
 #include "gcode/move_words.h"
-#include "gcode/whole_file.h"
+#include "io/native_memory.h"
+#include "io/path_text.h"
+#include "io/whole_file.h"
 #include "model/parallel_parts.h"
 
 namespace velmira {
@@ -124,7 +123,7 @@ std::vector<PartRead> readInParts(const GcodeText& righe, const LineParts& lines
 // most of a load's memory, and the load must not hold them twice.
 void appendReleasing(std::vector<ReadPoint>& aside, std::vector<Punto>& points) {
     constexpr std::size_t kStretch = std::size_t{1} << 16;
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto page = static_cast<std::uintptr_t>(native::pageSize());
     const auto address = [&aside](std::size_t point) {
         return reinterpret_cast<std::uintptr_t>(aside.data() + point);
     };
@@ -136,8 +135,7 @@ void appendReleasing(std::vector<ReadPoint>& aside, std::vector<Punto>& points) 
                        toPunto);
         const std::uintptr_t copied = address(end) / page * page;
         if (copied > released) {
-            // Advice only: where it is not taken the memory goes back a little later.
-            ::madvise(reinterpret_cast<void*>(released), copied - released, MADV_DONTNEED);
+            native::releasePages(reinterpret_cast<void*>(released), copied - released);
             released = copied;
         }
     }
@@ -217,7 +215,7 @@ Toolpath leggi_gcode(GcodeText righe, const std::string& fileName, std::size_t p
 }
 
 Toolpath carica_gcode(const std::filesystem::path& file) {
-    return leggi_gcode(GcodeText(readWholeFile(file)), file.string());
+    return leggi_gcode(GcodeText(readWholeFile(file)), utf8Name(file));
 }
 
 }  // namespace velmira

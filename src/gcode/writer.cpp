@@ -11,7 +11,7 @@
 #include "gcode/height_change.h"
 #include "gcode/mix_walk.h"
 #include "gcode/move_words.h"
-#include "gcode/replacing_file.h"
+#include "io/replacing_file.h"
 
 namespace velmira {
 namespace {

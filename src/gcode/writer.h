@@ -22,7 +22,7 @@ void scrivi_gcode(const Toolpath& toolpath, const MixTable& mixes, std::ostream&
 
 // Writes the copy to `file`. The text goes to a temporary file beside it,
 // which replaces `file` only once complete: on any error nothing is left
-// behind and an existing `file` is untouched. Throws GcodeError.
+// behind and an existing `file` is untouched. Throws FileError.
 void salva_gcode(const Toolpath& toolpath, const MixTable& mixes,
                  const std::filesystem::path& file, Firmware firmware = Firmware::marlin);
 

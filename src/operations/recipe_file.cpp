@@ -4,8 +4,9 @@
 #include <span>
 
 #include "colour/colour_text.h"
-#include "gcode/replacing_file.h"
-#include "gcode/whole_file.h"
+#include "io/path_text.h"
+#include "io/replacing_file.h"
+#include "io/whole_file.h"
 #include "model/text_fields.h"
 #include "operations/json_stop.h"
 
@@ -223,7 +224,7 @@ Recipe recipeFromJson(std::string_view text, const std::string& fileName) {
 
 Recipe readRecipe(const std::filesystem::path& file) {
     const ByteBuffer bytes = readWholeFile(file);
-    return recipeFromJson(std::string_view(bytes.data(), bytes.size()), file.string());
+    return recipeFromJson(std::string_view(bytes.data(), bytes.size()), utf8Name(file));
 }
 
 void saveRecipe(const Recipe& recipe, const std::filesystem::path& file) {

@@ -37,11 +37,11 @@ std::string recipeJson(const Recipe& recipe);
 Recipe recipeFromJson(std::string_view text, const std::string& fileName);
 
 // The file read and checked as a whole, so a bad operation anywhere leaves
-// nothing to apply. Throws RecipeError, or GcodeError when the file cannot
+// nothing to apply. Throws RecipeError, or FileError when the file cannot
 // be read at all.
 Recipe readRecipe(const std::filesystem::path& file);
 
-// Writes the file complete or not at all, like the G-code copy. Throws GcodeError.
+// Writes the file complete or not at all, like the G-code copy. Throws FileError.
 void saveRecipe(const Recipe& recipe, const std::filesystem::path& file);
 
 }  // namespace velmira

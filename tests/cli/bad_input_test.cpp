@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "cli_test_support.h"
-#include "gcode/scratch_folder.h"
+#include "support/scratch_folder.h"
+#include "support/without_root_file_access.h"
 
 namespace velmira {
 namespace {
@@ -18,6 +17,7 @@ enum class Setup {
     kInputFolder,      // in.gcode is a folder
     kUnreadableInput,  // in.gcode holds the bytes, but no one may read it
     kReadOnlyOutput,   // in.gcode holds the bytes; out.gcode exists without write permission
+    kReadOnlyFolder,   // locked/in.gcode holds the bytes, writable in a folder that is not
 };
 
 // One run of `velmira-cli INPUT -o OUTPUT`. A failed run must leave the
@@ -57,10 +57,6 @@ const BadInput kCases[] = {
     // Files the system does not hand over.
     {"MissingFile", Setup::kNothing, "", 1, "in.gcode: No such file or directory"},
     {"Folder", Setup::kInputFolder, "", 1, "in.gcode: Is a directory"},
-    {"Unreadable", Setup::kUnreadableInput, ";LAYER:0\n", 1, "in.gcode: Permission denied"},
-    // Sized 0 like an empty file, yet its first read fails: no empty copy.
-    {"ReadFails", Setup::kNothing, "", 1, "/proc/self/mem: Input/output error", "",
-     "/proc/self/mem"},
 
     // Bytes that are no G-code text.
     {"EmptyFile", Setup::kInput, "", 0, "", ""},
@@ -105,27 +101,21 @@ const BadInput kCases[] = {
      "in.gcode", "in.gcode"},
 };
 
-// Takes away root's power to read every file while it lives, for this thread.
-class WithoutRootFileAccess {
-  public:
-    WithoutRootFileAccess() {
-        if (geteuid() != 0) return;
-        setfsuid(kNobody);
-        // An invalid id changes nothing and returns the one in force.
-        dropped_ = setfsuid(static_cast<uid_t>(-1)) == kNobody;
-    }
-    ~WithoutRootFileAccess() {
-        if (geteuid() == 0) setfsuid(0);
-    }
-    WithoutRootFileAccess(const WithoutRootFileAccess&) = delete;
-    WithoutRootFileAccess& operator=(const WithoutRootFileAccess&) = delete;
-
-    bool works() const { return dropped_; }
-
-  private:
-    static constexpr uid_t kNobody = 65534;
-    bool dropped_ = true;
+#ifndef _WIN32
+// Cases that need POSIX permissions or files.
+const BadInput kPosixCases[] = {
+    {"Unreadable", Setup::kUnreadableInput, ";LAYER:0\n", 1, "in.gcode: Permission denied"},
+    // Sized 0 like an empty file, yet its first read fails: no empty copy.
+    {"ReadFails", Setup::kNothing, "", 1, "/proc/self/mem: Input/output error", "",
+     "/proc/self/mem"},
+    // The copy is made beside the output first, so the folder is what refuses
+    // it, however writable the file is: the message names the folder.
+    {"OutputInReadOnlyFolder", Setup::kReadOnlyFolder, ";LAYER:0\n", 1,
+     "locked/out.gcode: the folder '", "", "locked/in.gcode", "locked/out.gcode"},
+    {"InPlaceInReadOnlyFolder", Setup::kReadOnlyFolder, ";LAYER:0\n", 1,
+     "locked/in.gcode: the folder '", "", "locked/in.gcode", "locked/in.gcode"},
 };
+#endif
 
 class BadInputTest : public testing::TestWithParam<BadInput> {
   protected:
@@ -153,6 +143,20 @@ class BadInputTest : public testing::TestWithParam<BadInput> {
             case Setup::kInput:
                 writeBytes(input, expanded(c.bytes));
                 break;
+            case Setup::kReadOnlyFolder: {
+                const std::filesystem::path locked = folder_ / "locked";
+                std::filesystem::create_directory(locked);
+                writeBytes(locked / "in.gcode", expanded(c.bytes));
+                std::filesystem::permissions(
+                    locked / "in.gcode",
+                    perms::all & ~(perms::owner_exec | perms::group_exec | perms::others_exec));
+                std::filesystem::permissions(locked, perms::all & ~perms::owner_write &
+                                                         ~perms::group_write &
+                                                         ~perms::others_write);
+                std::filesystem::permissions(folder_.path(), perms::others_exec,
+                                             std::filesystem::perm_options::add);
+                break;
+            }
         }
     }
 
@@ -169,7 +173,7 @@ TEST_P(BadInputTest, GivesAClearErrorOrACorrectCopy) {
     auto expected = snapshot(folder_.path());
 
     CliResult result;
-    if (c.setup == Setup::kUnreadableInput) {
+    if (c.setup == Setup::kUnreadableInput || c.setup == Setup::kReadOnlyFolder) {
         const WithoutRootFileAccess asAnotherUser;
         if (!asAnotherUser.works()) GTEST_SKIP() << "root cannot give up its file access here";
         result = run(c);
@@ -193,6 +197,10 @@ TEST_P(BadInputTest, GivesAClearErrorOrACorrectCopy) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BadInputTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(PosixInputs, BadInputTest, testing::ValuesIn(kPosixCases),
+                         [](const auto& info) { return info.param.name; });
+#endif
 
 // One run of `velmira-cli dual.gcode --recipe RECIPE -o OUTPUT --save-recipe
 // SAVED` with a recipe that must be refused as a whole: status 1, a message

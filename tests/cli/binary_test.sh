@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs the built velmira-cli as a shell or a slicer would:
-# BINARY FIXTURES MANUAL_PAGE README VERSION.
+# FIXTURES MANUAL_PAGE README VERSION COMMAND..., the command being the
+# program, or Wine and the program.
 set -euo pipefail
-cli=$1
-fixtures=$2
-manual=$3
-readme=$4
-version=$5
+fixtures=$1
+manual=$2
+readme=$3
+version=$4
+shift 4
+cli=("$@")
 
 fail() {
     echo "FAILED: $*" >&2
@@ -16,7 +18,7 @@ fail() {
 # Runs the tool, keeping its status, stdout and stderr.
 run() {
     status=0
-    "$cli" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    "${cli[@]}" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
 }
 
 scratch=$(mktemp -d)

@@ -8,8 +8,8 @@
 
 #include "cli/cli_plan.h"
 #include "cli_test_support.h"
-#include "gcode/scratch_folder.h"
 #include "support/print_records.h"
+#include "support/scratch_folder.h"
 
 namespace velmira {
 namespace {

@@ -2,16 +2,18 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_test_support.h"
 #include "gcode/reader.h"
-#include "gcode/scratch_folder.h"
 #include "gcode/writer.h"
+#include "io/path_text.h"
 #include "operations/operation_list.h"
 #include "support/firmware_walk.h"
+#include "support/scratch_folder.h"
 
 namespace velmira {
 namespace {
@@ -187,6 +189,31 @@ TEST(CliOutput, CanReplaceTheInput) {
     // The figures are those of the file as it was read.
     EXPECT_TRUE(result.out.starts_with(R"({"lines":19599,)")) << result.out;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 1);
+}
+
+// Arguments come in UTF-8. Names beyond ASCII reach the disk with the
+// letters typed, on Windows too, where the system's code page would garble
+// them; messages quote them as typed.
+TEST(CliOutput, KeepsTheLettersOfFileNames) {
+    const ScratchFolder scratch;
+    const std::filesystem::path input = scratch.path() / pathFromUtf8("stampa \xc3\xa8.gcode");
+    const std::filesystem::path output = scratch.path() / pathFromUtf8("copia \xe2\x82\xac.gcode");
+    const std::filesystem::path recipe = scratch.path() / pathFromUtf8("ricetta \xc3\xbc.json");
+    std::filesystem::copy_file(kDual, input);
+
+    CliResult result = runCliWith({utf8Name(input), "--solid", "0-59:T0:0,100,0", "-o",
+                                   utf8Name(output), "--save-recipe", utf8Name(recipe)});
+    ASSERT_EQ(result.status, kExitDone) << result.err;
+    std::set<std::u16string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
+        names.insert(entry.path().filename().u16string());
+    }
+    EXPECT_EQ(names, (std::set<std::u16string>{u"stampa \u00e8.gcode", u"copia \u20ac.gcode",
+                                               u"ricetta \u00fc.json"}));
+
+    std::filesystem::remove(recipe);
+    result = runCliWith({utf8Name(input), "--recipe", utf8Name(recipe), "-o", utf8Name(output)});
+    EXPECT_EQ(result.err, "velmira-cli: " + utf8Name(recipe) + ": No such file or directory\n");
 }
 
 TEST(CliOutput, SpeaksRepRapFirmwareWhenAsked) {

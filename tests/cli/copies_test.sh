@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Writes the copy of every row of copies.sha256 and compares its digest:
-# BINARY FIXTURES TABLE. Every difference is listed before the test fails.
+# FIXTURES TABLE COMMAND..., the command being the program, or Wine and the
+# program. Every difference is listed before the test fails.
 set -euo pipefail
-cli=$1
-fixtures=$2
-table=$3
+fixtures=$1
+table=$2
+shift 2
+cli=("$@")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -15,7 +17,7 @@ while read -r digest fixture args; do
     [[ -z $digest || $digest == \#* ]] && continue
     rows=$((rows + 1))
     # shellcheck disable=SC2086 # the arguments are words of the table
-    if ! "$cli" "$fixtures/$fixture" $args -o "$scratch/copy.gcode" 2>"$scratch/err"; then
+    if ! "${cli[@]}" "$fixtures/$fixture" $args -o "$scratch/copy.gcode" 2>"$scratch/err"; then
         echo "FAILED: $fixture $args: $(cat "$scratch/err")" >&2
         failed=$((failed + 1))
         continue

@@ -7,7 +7,7 @@
 #include "fuzz/gcode_file_check.h"
 #include "fuzz/recipe_file_check.h"
 #include "fuzz/text_fields_check.h"
-#include "gcode/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace velmira {
 namespace {

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "fsync_spy.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "operations/operation_list.h"
-#include "scratch_folder.h"
 #include "support/firmware_walk.h"
+#include "support/scratch_folder.h"
 #include "support/toolpath_difference.h"
 
 namespace velmira {
@@ -110,10 +106,19 @@ void expectMixesRead(const MixTable& read, const MixTable& written) {
 std::string loadError(const std::filesystem::path& file) {
     try {
         carica_gcode(file);
-    } catch (const GcodeError& error) {
+    } catch (const std::runtime_error& error) {
         return error.what();
     }
     return "loaded";
+}
+
+std::string saveError(const Toolpath& toolpath, const std::filesystem::path& file) {
+    try {
+        salva_gcode(toolpath, startMixes(toolpath.lastLayer), file);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "saved";
 }
 
 struct FixtureCase {
@@ -392,183 +397,25 @@ TEST(ArcFileTest, DrawsTheArcsWhereTheSlicersMovesRan) {
     EXPECT_NEAR(end.Z * 20, *arcs.layerHeights.back() + 10.2, 1e-4);
 }
 
+// Both the file and the line are named, whichever of them fails.
 TEST(LoadFileTest, NamesTheFileAndTheReason) {
     ScratchFolder folder;
     const std::string name = (folder / "part.gcode").string();
     EXPECT_EQ(loadError(name), name + ": No such file or directory");
-    EXPECT_EQ(loadError(folder.path()), folder.path().string() + ": Is a directory");
     writeBytes(name, "G28\n;LAYER:x\n");
     EXPECT_EQ(loadError(name), name + ":2: 'x' is not a valid integer value");
-    // Sized 0, and its first read fails even for root: no empty file.
-    EXPECT_EQ(loadError("/proc/self/mem"), "/proc/self/mem: Input/output error");
 }
 
-// The file is read into a buffer that nothing zeroes first: every byte of it
-// must come from the file, whether it is empty, ends without a line feed or
-// holds carriage returns and bytes beyond ASCII.
-TEST(LoadFileTest, KeepsEveryByteOfFilesOfAnySize) {
-    using Lines = std::vector<std::string>;
-    const std::pair<std::string, Lines> cases[] = {
-        {"", Lines{}},
-        {"G28", Lines{"G28"}},
-        {"G28\r\n;LAYER:0\r\n", Lines{"G28", ";LAYER:0"}},
-        {"T0\n\xe8\xff;\n\n", Lines{"T0", "\xe8\xff;", ""}},
-    };
+// A line that does not convert fails the save midway: the folder stays as
+// it was, the previous print included.
+TEST(SaveTest, ALineThatDoesNotConvertLeavesTheFolderAsItWas) {
     ScratchFolder folder;
-    for (const auto& [bytes, lines] : cases) {
-        writeBytes(folder / "part.gcode", bytes);
-        EXPECT_EQ(linesOf(carica_gcode(folder / "part.gcode")), lines)
-            << testing::PrintToString(bytes);
-    }
-
-    // Large files are read in parts side by side, each into its own share
-    // of the buffer.
-    Lines many;
-    std::string bytes;
-    for (int i = 0; bytes.size() < (std::size_t{20} << 20); ++i) {
-        many.push_back(";" + std::to_string(i) + std::string(60, 'x'));
-        bytes += many.back() + "\n";
-    }
-    writeBytes(folder / "part.gcode", bytes);
-    EXPECT_TRUE(linesOf(carica_gcode(folder / "part.gcode")) == many);
-}
-
-TEST(LoadFileTest, NamesAFileWithoutReadPermission) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    ScratchFolder folder;
-    const std::string name = (folder / "part.gcode").string();
-    writeBytes(name, "G28\n");
-    std::filesystem::permissions(name, std::filesystem::perms::none);
-    EXPECT_EQ(loadError(name), name + ": Permission denied");
-}
-
-TEST(SaveTest, ReplacesTheFileItWasLoadedFromKeepingItsPermissions) {
-    ScratchFolder folder;
-    const std::filesystem::path file = folder / "part.gcode";
-    std::filesystem::copy_file(kFixtures / "dual.gcode", file);
-    using std::filesystem::perms;
-    const perms mode = perms::owner_read | perms::owner_write | perms::group_read;
-    std::filesystem::permissions(file, mode);
-
-    const Toolpath toolpath = carica_gcode(file);
-    salva_gcode(toolpath, startMixes(toolpath.lastLayer), file);
-
-    EXPECT_EQ(std::filesystem::status(file).permissions(), mode);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
-    const Toolpath saved = carica_gcode(file);
-    EXPECT_GT(saved.righe_gcode.size(), toolpath.righe_gcode.size());
-    expectSameToolpath(saved, toolpath);
-}
-
-// The copy is on the disk before it takes the target's name, and the new
-// name is on the disk before the save reports success.
-TEST(SaveTest, SyncsTheCopyAndThenItsFolder) {
-    ScratchFolder folder;
-    const std::filesystem::path target = folder / "out.gcode";
-    const Toolpath toolpath = carica_gcode(kFixtures / "dual.gcode");
-    FsyncSpy spy;
-    salva_gcode(toolpath, startMixes(toolpath.lastLayer), target);
-    const std::filesystem::path real = std::filesystem::canonical(folder.path());
-    EXPECT_EQ(spy.synced(),
-              (std::vector<std::filesystem::path>{real / ".out.gcode.velmira-0", real}));
-}
-
-// The folder is synced once the target holds the copy: what fails then is
-// reported, but cannot be undone. A file system that cannot sync folders
-// at all is no failure.
-TEST(SaveTest, ReportsAFolderThatFailsToSync) {
-    const std::pair<int, std::string> cases[] = {{EIO, ": Input/output error"}, {EINVAL, ""}};
-    const Toolpath toolpath = carica_gcode(kFixtures / "dual.gcode");
-    for (const auto& [error, message] : cases) {
-        ScratchFolder folder;
-        const std::filesystem::path target = folder / "out.gcode";
-        FsyncSpy spy;
-        spy.fail(1, error);
-        std::string reported;
-        try {
-            salva_gcode(toolpath, startMixes(toolpath.lastLayer), target);
-        } catch (const GcodeError& failure) {
-            reported = failure.what();
-        }
-        EXPECT_EQ(reported, message.empty() ? "" : target.string() + message) << error;
-        EXPECT_GT(std::filesystem::file_size(target), 0u) << error;
-    }
-}
-
-// A save that fails leaves the folder exactly as it was.
-class SaveFailureTest : public testing::Test {
-  protected:
-    void expectSaveFails(const Toolpath& toolpath, const std::filesystem::path& target,
-                         const std::string& message) {
-        const auto before = snapshot(folder_.path());
-        try {
-            salva_gcode(toolpath, startMixes(toolpath.lastLayer), target);
-            ADD_FAILURE() << "the save succeeded";
-        } catch (const std::exception& error) {
-            EXPECT_EQ(std::string(error.what()), message);
-        }
-        EXPECT_EQ(snapshot(folder_.path()), before);
-    }
-
-    ScratchFolder folder_;
-    const Toolpath dual_ = carica_gcode(kFixtures / "dual.gcode");
-};
-
-TEST_F(SaveFailureTest, IntoAMissingFolder) {
-    const auto target = folder_ / "missing/out.gcode";
-    expectSaveFails(dual_, target, target.string() + ": No such file or directory");
-}
-
-TEST_F(SaveFailureTest, OverAFolder) {
-    std::filesystem::create_directory(folder_ / "out.gcode");
-    writeBytes(folder_ / "out.gcode/kept.txt", "kept");
-    expectSaveFails(dual_, folder_ / "out.gcode",
-                    (folder_ / "out.gcode").string() + ": Is a directory");
-}
-
-// Root could replace it, but the user protected it: the save says so instead.
-TEST_F(SaveFailureTest, OverAReadOnlyFile) {
-    const auto target = folder_ / "out.gcode";
-    writeBytes(target, "the previous print\r\n");
-    std::filesystem::permissions(target, std::filesystem::perms::owner_read);
-    expectSaveFails(dual_, target, target.string() + ": Permission denied");
-}
-
-TEST_F(SaveFailureTest, WhenTheDiskRefusesMoreBytes) {
-    writeBytes(folder_ / "out.gcode", "the previous print\r\n");
-    // A file size limit fails the writes midway, as a full disk does.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    struct sigaction previousAction {};
-    sigaction(SIGXFSZ, &ignore, &previousAction);
-    rlimit previousLimit{};
-    getrlimit(RLIMIT_FSIZE, &previousLimit);
-    rlimit limit = previousLimit;
-    limit.rlim_cur = 64 * 1024;
-    setrlimit(RLIMIT_FSIZE, &limit);
-
-    expectSaveFails(dual_, folder_ / "out.gcode",
-                    (folder_ / "out.gcode").string() + ": File too large");
-
-    setrlimit(RLIMIT_FSIZE, &previousLimit);
-    sigaction(SIGXFSZ, &previousAction, nullptr);
-}
-
-// A sync that fails means the disk may not hold the copy: it must not
-// replace the print the user had.
-TEST_F(SaveFailureTest, WhenTheCopyCannotBeSynced) {
-    writeBytes(folder_ / "out.gcode", "the previous print\r\n");
-    FsyncSpy spy;
-    spy.fail(0, EIO);
-    expectSaveFails(dual_, folder_ / "out.gcode",
-                    (folder_ / "out.gcode").string() + ": Input/output error");
-}
-
-TEST_F(SaveFailureTest, WhenALineDoesNotConvert) {
-    writeBytes(folder_ / "out.gcode", "the previous print\r\n");
+    writeBytes(folder / "out.gcode", "the previous print\r\n");
+    const auto before = snapshot(folder.path());
     Toolpath damaged;
     damaged.righe_gcode = GcodeText("G28\n;LAYER:0\n;LAYER:x\n");
-    expectSaveFails(damaged, folder_ / "out.gcode", "'x' is not a valid integer value");
+    EXPECT_EQ(saveError(damaged, folder / "out.gcode"), "'x' is not a valid integer value");
+    EXPECT_EQ(snapshot(folder.path()), before);
 }
 
 }  // namespace

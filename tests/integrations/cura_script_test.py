@@ -2,10 +2,12 @@
 import importlib.util
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 CLI, FIXTURES, SCRIPT, STUB = sys.argv[1:5]
 
@@ -14,10 +16,10 @@ sys.path.insert(0, STUB)
 from UM.Message import Message  # noqa: E402 (the stub, found on the path just set)
 
 
-def load_script():
+def load_script(path=SCRIPT):
     # Cura loads scripts as modules beside its plugin, so that "..Script" is its base class.
     spec = importlib.util.spec_from_file_location(
-        "PostProcessingPlugin.PostProcessingPlugin.VelmiraRecolour", SCRIPT)
+        "PostProcessingPlugin.PostProcessingPlugin.VelmiraRecolour", path)
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     return module.VelmiraRecolour
@@ -101,6 +103,33 @@ class CuraScriptTest(unittest.TestCase):
                 self.assertEqual(shown.message_type, Message.MessageType.ERROR)
                 self.assertEqual(shown.lifetime, 0)
                 self.assertEqual(os.listdir(self.folder.name), [])
+
+    def test_finds_the_program_beside_itself_then_on_the_path(self):
+        expected = os.path.join(self.folder.name, "expected.gcode")
+        self.cli("--solid", "0-5:T0:50,50,0", "--save-recipe", self.recipe, "-o", expected)
+        with open(expected, encoding="utf-8", newline="") as gcode:
+            wanted = gcode.read()
+        # Cura's scripts folder, and a folder on the PATH.
+        scripts = os.path.join(self.folder.name, "scripts")
+        on_path = os.path.join(self.folder.name, "bin")
+        os.mkdir(scripts)
+        os.mkdir(on_path)
+        shutil.copy(SCRIPT, scripts)
+        for places in ([scripts], [on_path], [scripts, on_path], []):
+            with self.subTest(places=places):
+                for place in places:
+                    os.symlink(os.path.abspath(CLI), os.path.join(place, "velmira-cli"))
+                    self.addCleanup(os.remove, os.path.join(place, "velmira-cli"))
+                script = load_script(os.path.join(scripts, os.path.basename(SCRIPT)))()
+                script.setSettingValue("recipe", self.recipe)
+                with mock.patch.dict(os.environ, {"PATH": on_path}):
+                    if places:
+                        result = script.execute(cura_chunks(self.gcode))
+                        self.assertEqual("".join(result), wanted)
+                    else:
+                        result = script.execute(cura_chunks(self.gcode))
+                        self.assertIn("cannot run velmira-cli", "".join(result).split("\n")[0])
+                self.doCleanups()
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-#include "fsync_spy.h"
+#include "io/fsync_spy.h"
 
 #include <unistd.h>
 

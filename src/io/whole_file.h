@@ -7,7 +7,7 @@
 namespace velmira {
 
 // The bytes of a regular file, in one allocation of the file's size.
-// Throws GcodeError "<file>: <reason>" when it cannot be read.
+// Throws FileError "<file>: <reason>" when it cannot be read.
 ByteBuffer readWholeFile(const std::filesystem::path& file);
 
 }  // namespace velmira
