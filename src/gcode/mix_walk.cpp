@@ -20,6 +20,15 @@ struct Command {
     std::string_view words;
 };
 
+// The first character that is not a blank, or NUL. Called on every line of
+// a file: most lines begin at once with their command.
+char firstLetter(std::string_view line) {
+    for (const char c : line) {
+        if (c != ' ' && c != '\t') return c;
+    }
+    return '\0';
+}
+
 Command commandOf(std::string_view line) {
     line = line.substr(0, line.find(';'));
     const std::size_t start = line.find_first_not_of(kBlanks);
@@ -100,8 +109,7 @@ bool printsAt(SlicerDialect dialect, const std::optional<MoveLine>& move) {
 
 // The verb of a mixing command; empty for any other line.
 std::string_view mixingVerb(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos || line[first] != 'M') return {};
+    if (firstLetter(line) != 'M') return {};
     const std::string_view verb = commandOf(line).verb;
     const bool mixing = verb == "M163" || verb == "M164" || verb == "M165" || verb == "M567";
     return mixing ? verb : std::string_view();
@@ -149,6 +157,8 @@ class HeightChangeMixes {
 bool isMixingCommand(std::string_view line) { return !mixingVerb(line).empty(); }
 
 std::optional<std::uint8_t> toolSelectedBy(std::string_view line) {
+    // Most lines are moves: only a line that starts with T is read further.
+    if (firstLetter(line) != 'T') return std::nullopt;
     const std::string_view verb = commandOf(line).verb;
     if (!verb.starts_with('T')) return std::nullopt;
     return toolNumber(verb.substr(1));
