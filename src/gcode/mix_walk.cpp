@@ -250,7 +250,10 @@ FileMixes walkFileMixes(SlicerDialect dialect, const GcodeText& lines, std::int3
         // As the loader reads it: a line of another kind is no move.
         const bool read = kind == LineKind::other &&
                           ((done && !*done) || line.find('Z') != std::string_view::npos);
-        const std::optional<MoveLine> move = read ? readMove(line) : std::nullopt;
+        // Assigned, not initialised from a conditional, which GCC 12's
+        // optimiser reads as a payload used uninitialised.
+        std::optional<MoveLine> move;
+        if (read) move = readMove(line);
         heightChanges.ran(line, move, was, walk.firmware().extruded());
         if (!done || *done || !printsAt(dialect, move)) continue;
         *done = true;
