@@ -40,9 +40,15 @@ constexpr std::string_view kPrusaCollected[] = {
 constexpr std::string_view kSimplify3dCollected[] = {"outer perimeter", "solid layer"};
 constexpr std::string_view kIdeaMakerCollected[] = {"WALL-OUTER", "SOLID-FILL"};
 
+// T0 or T1 as the line's command: words or a comment may follow it, as in
+// PrusaSlicer's verbose "T1 ; change extruder". The copy's own return to
+// tool 0 is no tool change of the slicer's.
 std::optional<std::uint8_t> toolOf(std::string_view line) {
-    if (line.size() != 2 || line[0] != 'T' || (line[1] != '0' && line[1] != '1'))
+    if (line.size() < 2 || line[0] != 'T' || (line[1] != '0' && line[1] != '1'))
         return std::nullopt;
+    if (line.size() > 2 && std::string_view(" \t;").find(line[2]) == std::string_view::npos)
+        return std::nullopt;
+    if (line == kBackToToolZero) return std::nullopt;
     return static_cast<std::uint8_t>(line[1] - '0');
 }
 

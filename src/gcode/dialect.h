@@ -67,8 +67,14 @@ std::optional<std::uint8_t> toolMarkOf(std::string_view line, std::string_view b
 // Only a line of this form can be a tool mark: the line before it need not
 // be looked at for any other.
 inline bool mayBeToolMark(std::string_view line) {
-    return line.size() == 3 && line[0] == ';' && line[1] == 'T';
+    return line.size() >= 3 && line[0] == ';' && line[1] == 'T' &&
+           (line[2] == '0' || line[2] == '1');
 }
+
+// The line with which a copy puts a printer that its start code left on
+// another tool back on tool 0, whose mixes the copy sets. The comment keeps
+// it from reading as the slicer's tool change when the copy is loaded again.
+inline constexpr std::string_view kBackToToolZero = "T0 ; the mixes below are tool 0's";
 
 // What `line` is, `before` being the line before it: as above, and a tool
 // mark is a tool change.

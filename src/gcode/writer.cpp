@@ -51,8 +51,9 @@ class MixingCopy {
 
     // `before` is the line before `line` in the input.
     void copy(std::string_view line, std::string_view before) {
-        // The input's own mixing commands would override the copy's.
-        if (isMixingCommand(line)) return;
+        // The input's own mixing commands would override the copy's; an
+        // earlier copy's return to tool 0 is written again where it is due.
+        if (isMixingCommand(line) || line == kBackToToolZero) return;
         const DialectLine meaning = classifyLine(dialect_, line, before);
         const bool layerMixChosen =
             meaning.kind == LineKind::layerStart && enterLayer(numbering_.number(meaning));
@@ -141,10 +142,6 @@ class MixingCopy {
         out_.line("M163 S2 P", testo_peso(mix.C));
         out_.line("M164 S0");
     }
-
-    // The comment keeps it from reading as the slicer's tool change when
-    // the copy is loaded again.
-    static constexpr std::string_view kBackToToolZero = "T0 ; the mixes below are tool 0's";
 
     const SlicerDialect dialect_;
     const MixTable& table_;

@@ -106,7 +106,10 @@ TEST(DialectTest, KnowsTheCopysToolMarksByTheLineBefore) {
         {";T1", "M567 P1 E1:0:0", std::nullopt},
         {";T2", "M164 S0", std::nullopt},
         {"; T1", "M164 S0", std::nullopt},
-        {";T1 ", "M164 S0", std::nullopt},
+        {";T1 ", "M164 S0", 1},
+        {";T1 ; change extruder", "M164 S0", 1},
+        {";T10", "M164 S0", std::nullopt},
+        {";T0 ; the mixes below are tool 0's", "M164 S0", std::nullopt},
         {";;T1", "M164 S0", std::nullopt},
     };
     for (const SlicerDialect dialect : {SlicerDialect::cura, SlicerDialect::prusaSlicer,

@@ -176,7 +176,9 @@ TEST_P(FixtureTest, SavesEveryLineInOrderBetweenMixBlocks) {
         }
         ASSERT_LT(i, input.size()) << "output line " << j + 1 << " is extra: " << output[j];
         layerSeen = layerSeen || input[i].find(GetParam().layerMark) != std::string::npos;
-        const bool toolLine = input[i] == "T0" || input[i] == "T1";
+        const std::string& line = input[i];
+        const bool toolLine = (line.starts_with("T0") || line.starts_with("T1")) &&
+                              (line.size() == 2 || line[2] == ' ' || line[2] == ';');
         // Tool changes reach the printer only before the first layer.
         const std::string expected = toolLine && layerSeen ? ";" + input[i] : input[i];
         ASSERT_EQ(output[j], expected) << "output line " << j + 1 << ", input line " << i + 1;
@@ -326,6 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FixtureCase{"prusa_spiral.gcode", 2935, 39, 1},
                     FixtureCase{"prusa_dual.gcode", 2213, 19, 2, ";LAYER", 800},
                     FixtureCase{"prusa_arcs.gcode", 3175, 39, 1},
+                    FixtureCase{"prusa_verbose_dual.gcode", 2224, 19, 2, ";LAYER", 800},
                     FixtureCase{"simplify3d.gcode", 702, 14, 1, "; layer ", 200},
                     FixtureCase{"ideamaker.gcode", 701, 14, 2, ";LAYER", 200}),
     [](const auto& info) { return info.param.file.substr(0, info.param.file.find('.')); });

@@ -172,6 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
                                gradient(s, 1, {0, 0, 100}, {100, 0, 0}, 0, 19);
                            },
                            SlicerDialect::prusaSlicer},
+            // Its tool lines carry a comment: "T1 ; change extruder".
+            PrintedMixCase{"PrusaSlicerVerboseToolLines", "prusa_verbose_dual.gcode",
+                           [](WorkingState& s) {
+                               gradient(s, 0, {0, 0, 100}, {100, 0, 0}, 0, 19);
+                               solid(s, 1, {20, 30, 50}, 5, 15);
+                           },
+                           SlicerDialect::prusaSlicer},
             PrintedMixCase{"PrusaSlicerCompleteObjects", "prusa_sequential.gcode",
                            [](WorkingState& s) {
                                solid(s, 0, {0, 0, 100}, 20, 50);

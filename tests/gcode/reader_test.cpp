@@ -122,7 +122,20 @@ TEST(ReaderTest, ToolLinesSwitchToolAndStartColour) {
     }
     EXPECT_EQ(describe(toolpath.punti[0]), "0.0000 0.0000 0.0000 L0 start");
     EXPECT_EQ(toolpath.num_estrusori, 2);  // once a T1 is seen, also after going back to T0
-    EXPECT_EQ(load("T0\n T1\nT1 \n").num_estrusori, 1);
+    EXPECT_EQ(load("T0\n T1\nT10\nT1X\n").num_estrusori, 1);
+}
+
+// Words or a comment may follow the tool, as in PrusaSlicer's verbose
+// G-code; the copy's own return to tool 0 is no tool line.
+TEST(ReaderTest, ToolLinesWithMoreAfterTheTool) {
+    for (const std::string line : {"T1 ; change extruder", "T1;", "T1\t", "T1 P0"}) {
+        const Toolpath toolpath = load(";TYPE:WALL-OUTER\n" + line + "\nG1 X1 Y1\n");
+        EXPECT_EQ(toolpath.num_estrusori, 2) << line;
+        EXPECT_EQ(toolpath.punti.back().estrusore, 1) << line;
+    }
+    const Toolpath back =
+        load(";TYPE:WALL-OUTER\nT1\nT0 ; the mixes below are tool 0's\nG1 X1 Y1\n");
+    EXPECT_EQ(back.punti.back().estrusore, 1);
 }
 
 // A copy keeps its tool lines as comments right behind its mix blocks: it

@@ -249,6 +249,17 @@ INSTANTIATE_TEST_SUITE_P(
              ";T3 ; note", "mix 0.0 0.0 1.0", ";T1"},
             SlicerDialect::cura,
             true},
+        // A tool line may carry a comment or words; it is kept whole behind
+        // the semicolon.
+        CopyCase{"ToolLinesWithAComment",
+                 ";LAYER:0\nT1 ; change extruder\nT0\t\n",
+                 {";LAYER:0", "mix 0.6 0.3 0.1", "mix 0.0 0.0 1.0", ";T1 ; change extruder",
+                  "mix 0.6 0.3 0.1", ";T0\t"}},
+        // A copy saved again returns to tool 0 once, where its new mixes begin.
+        CopyCase{"CopyOfACopyLeftOnAnotherTool",
+                 "T1\n;LAYER:0\nT0 ; the mixes below are tool 0's\nM164 S0\nG0 Z0.3\n",
+                 {"T1", ";LAYER:0", "T0 ; the mixes below are tool 0's", "mix 0.0 0.0 1.0",
+                  "G0 Z0.3", "mix 0.0 0.0 1.0"}},
         // Without mixing commands a third tool is the slicer's: it stays.
         CopyCase{"SlicersThirdTool", ";LAYER:0\nT2\n", {";LAYER:0", "mix 0.6 0.3 0.1", "T2"}}),
     [](const auto& info) { return info.param.name; });
