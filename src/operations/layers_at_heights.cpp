@@ -22,6 +22,11 @@ std::string heightText(float millimetres) {
     return std::string(text, end);
 }
 
+// Going down by more than this, the print has started on its next object.
+// Less is a first layer over a raft, which Cura sinks into the raft's gap, so
+// that the next layer lies up to a few tenths lower.
+constexpr float kNextObjectDrop = 0.5f;
+
 std::vector<LayerRange> layersAtHeights(const HeightRange& heights, const Toolpath& toolpath) {
     std::vector<LayerRange> runs;
     std::optional<float> runHeight;  // of the run's latest layer; none outside a run
@@ -34,8 +39,7 @@ std::vector<LayerRange> layersAtHeights(const HeightRange& heights, const Toolpa
             continue;
         }
         const auto number = static_cast<std::int32_t>(layer);
-        // Going down, the print has started on its next object.
-        if (!runHeight || *height < *runHeight) runs.push_back({number, number});
+        if (!runHeight || *height < *runHeight - kNextObjectDrop) runs.push_back({number, number});
         runs.back().A = number;
         runHeight = height;
     }

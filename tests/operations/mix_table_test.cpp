@@ -101,6 +101,15 @@ TEST(PaintingTest, PicksTheLayersOfTheFile) {
     }
 }
 
+// Cura prints the first layer over a raft a little higher than the next:
+// a small step down is the same object.
+TEST(PaintingTest, AFirstLayerOverARaftStartsNoRunOfItsOwn) {
+    Toolpath file = toolpathOf({{0, 0}, {3, 0}}, 3);
+    file.layerHeights = {1.25f, 1.23f, 1.43f, 1.63f};
+    EXPECT_EQ(paintedLayers(inMillimetres(solid(0, 0, 3, verde), "1.2mm-2.1mm"), file),
+              (std::vector<LayerRange>{{0, 3}}));
+}
+
 // Every layer of every tool gets its mix, whether or not the tool has a
 // point there: the table is the list's, not the points'.
 TEST(MixTableTest, AppliesTheListInOrderToEveryLayerOfTheTool) {
