@@ -162,7 +162,7 @@ std::optional<MoveLine> readMove(std::string_view line) {
                 coordinate = &move.Z;
                 break;
             case 'E':
-                move.extrudes = true;
+                move.extrudes = p == end || *p != '-';
                 break;
             default:
                 if (arc) coordinate = arcWord(move, letter);

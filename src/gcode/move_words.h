@@ -13,7 +13,10 @@ enum class Turn : std::uint8_t { none, clockwise, counterClockwise };
 // does not give is empty: the machine keeps its previous value.
 struct MoveLine {
     bool travel = false;    // G0: the nozzle moves without printing
-    bool extrudes = false;  // the line has an E word, even a bare letter
+    // The line has an E word, even a bare letter, whose value is not negative.
+    // A negative E retracts: PrusaSlicer's wipe on relative E moves across
+    // while it retracts, and prints nothing.
+    bool extrudes = false;
     Turn arc = Turn::none;  // G2, G3: the move follows an arc to its end
     std::optional<float> X;
     std::optional<float> Y;
