@@ -97,11 +97,21 @@ DialectLine curaLine(std::string_view line) {
     return region(found->collecting, found->startsAtNozzle);
 }
 
+DialectLine wipe(bool wiping) {
+    DialectLine meaning;
+    meaning.kind = LineKind::wipe;
+    meaning.wiping = wiping;
+    return meaning;
+}
+
 // ";LAYER_CHANGE", then ";Z:" and ";HEIGHT:" lines that carry no number of
-// the layer: the layers are counted.
+// the layer: the layers are counted. A wipe moves the nozzle over what it
+// printed as it retracts, which on absolute E looks like printing.
 DialectLine prusaSlicerLine(std::string_view line) {
     constexpr std::string_view kType = ";TYPE:";
     if (line == ";LAYER_CHANGE") return layerStart(std::nullopt);
+    if (line == ";WIPE_START") return wipe(true);
+    if (line == ";WIPE_END") return wipe(false);
     if (const auto tool = toolOf(line)) return toolChange(*tool);
     if (line.starts_with(kType)) return namedRegion(line.substr(kType.size()), kPrusaCollected);
     return {};

@@ -25,7 +25,7 @@ std::string_view dialectName(SlicerDialect dialect);
 // Nothing when no header names a slicer: such a file is read as Cura's.
 std::optional<SlicerDialect> headerDialect(const GcodeText& lines);
 
-enum class LineKind : std::uint8_t { other, layerStart, toolChange, region };
+enum class LineKind : std::uint8_t { other, layerStart, toolChange, region, wipe };
 
 struct DialectLine {
     LineKind kind = LineKind::other;
@@ -35,6 +35,7 @@ struct DialectLine {
     std::uint8_t tool = 0;        // toolChange: 0 for T0, 1 for T1
     bool collecting = false;      // region: its moves are outer walls or skins
     bool startsAtNozzle = false;  // region: its first point is where the nozzle is
+    bool wiping = false;          // wipe: the moves up to the wipe's end print nothing
 };
 
 // A layer start of Cura's: a line holding ";LAYER". Throws ConversionError

@@ -50,6 +50,7 @@ std::optional<ReaderState> readBackwards(SlicerDialect dialect, const GcodeText&
                                          std::size_t line, bool& counted) {
     ReaderState state;
     bool tool = false, layer = false, region = false, x = false, y = false, z = false;
+    bool wipe = false;         // a wipe's start or end was found
     bool printed = false;      // a printing move lies between the layer start and `line`
     bool positioning = false;  // a G90 or G91 was found
     bool taken = false;        // a coordinate was found since the last G90 or G91
@@ -71,6 +72,9 @@ std::optional<ReaderState> readBackwards(SlicerDialect dialect, const GcodeText&
         } else if (meaning.kind == LineKind::region && !region) {
             region = true;
             state.collecting = meaning.collecting;
+        } else if (meaning.kind == LineKind::wipe && !wipe) {
+            wipe = true;
+            state.wiping = meaning.wiping;
         } else if (meaning.kind == LineKind::other && !(x && y && z && layer)) {
             const std::optional<MoveLine> move = readMove(text);
             if (!move) {
@@ -141,7 +145,7 @@ bool sameState(const ReaderState& a, const ReaderState& b) {
            a.tool == b.tool && sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z) &&
            sameBits(a.x0, b.x0) && sameBits(a.y0, b.y0) && a.originTaken == b.originTaken &&
            a.collecting == b.collecting && a.heightPending == b.heightPending &&
-           a.relative == b.relative;
+           a.relative == b.relative && a.wiping == b.wiping;
 }
 
 void LineReader::read(std::string_view line, std::string_view before) {
@@ -159,6 +163,9 @@ void LineReader::read(std::string_view line, std::string_view before) {
             state_.collecting = meaning.collecting;
             // The region starts where the nozzle is now: no segment leads into it.
             if (meaning.startsAtNozzle) addPoint(state_.x, state_.y, state_.z, state_.layer, true);
+            break;
+        case LineKind::wipe:
+            state_.wiping = meaning.wiping;
             break;
         case LineKind::other:
             if (const std::optional<MoveLine> found = readMove(line)) {
@@ -194,7 +201,8 @@ void LineReader::move(const MoveLine& move) {
     // Of a travel only its end is drawn, whatever way it goes there; an arc
     // that prints is drawn along its chords, from where the nozzle is.
     const bool collected = state_.collecting && movesAcross(move);
-    const bool chords = collected && move.arc != Turn::none && !isTravel(dialect_, move);
+    const bool travel = isTravel(dialect_, move) || state_.wiping;
+    const bool chords = collected && move.arc != Turn::none && !travel;
     if (chords) addChords({x, y, z}, move);
     state_.x = x;
     state_.y = y;
@@ -205,9 +213,9 @@ void LineReader::move(const MoveLine& move) {
         state_.originTaken = true;
     }
     if (collected && !chords) {
-        addPoint(state_.x, state_.y, state_.z, state_.layer, isTravel(dialect_, move));
+        addPoint(state_.x, state_.y, state_.z, state_.layer, travel);
     }
-    if (state_.heightPending && printsInLayer(dialect_, move)) {
+    if (state_.heightPending && !travel && printsInLayer(dialect_, move)) {
         events_.push_back({.height = state_.z});
         state_.heightPending = false;
     }

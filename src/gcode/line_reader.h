@@ -28,6 +28,7 @@ struct ReaderState {
     bool collecting = false;
     bool heightPending = false;  // the latest layer from 0 on has not printed yet
     bool relative = false;       // after G91: coordinates are offsets from the nozzle
+    bool wiping = false;         // between a wipe's start and end: no move prints
 };
 
 // Equal to the bit: lines read from either state give the same points.

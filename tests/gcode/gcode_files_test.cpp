@@ -329,9 +329,37 @@ INSTANTIATE_TEST_SUITE_P(
                     FixtureCase{"prusa_dual.gcode", 2213, 19, 2, ";LAYER", 800},
                     FixtureCase{"prusa_arcs.gcode", 3175, 39, 1},
                     FixtureCase{"prusa_verbose_dual.gcode", 2224, 19, 2, ";LAYER", 800},
+                    FixtureCase{"prusa_wipe.gcode", 2469, 19, 1, ";LAYER", 800},
                     FixtureCase{"simplify3d.gcode", 702, 14, 1, "; layer ", 200},
                     FixtureCase{"ideamaker.gcode", 701, 14, 2, ";LAYER", 200}),
     [](const auto& info) { return info.param.file.substr(0, info.param.file.find('.')); });
+
+// PrusaSlicer names each layer's height in the ";Z:" line after its layer
+// change: every layer that prints lies there, whatever the wipes, lifts and
+// tool changes between the two. The spiral's layers rise as they print.
+TEST(PrusaSlicerFileTest, EachLayerLiesAtTheHeightItsLayerChangeNames) {
+    for (const char* file :
+         {"prusa_vase.gcode", "prusa_block.gcode", "prusa_block_0.1mm.gcode",
+          "prusa_block_0.3mm.gcode", "prusa_dual.gcode", "prusa_arcs.gcode",
+          "prusa_perimeters_t1_tower.gcode", "prusa_all_t1.gcode", "prusa_sequential.gcode",
+          "prusa_verbose_dual.gcode", "prusa_wipe.gcode"}) {
+        const Toolpath toolpath = carica_gcode(kFixtures / file);
+        const std::vector<std::string> lines = linesOf(toolpath);
+        std::vector<float> named;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            if (lines[i] == ";LAYER_CHANGE" && lines[i + 1].starts_with(";Z:")) {
+                named.push_back(std::stof(lines[i + 1].substr(3)));
+            }
+        }
+        ASSERT_EQ(named.size(), toolpath.layerHeights.size()) << file;
+        for (std::size_t layer = 0; layer < named.size(); ++layer) {
+            const std::optional<float>& height = toolpath.layerHeights[layer];
+            if (height) {
+                EXPECT_EQ(*height, named[layer]) << file << ", layer " << layer;
+            }
+        }
+    }
+}
 
 // In millimetres, as in the view.
 double distance(const TPoint3D& a, const TPoint3D& b) {

@@ -179,6 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
                                solid(s, 1, {20, 30, 50}, 5, 15);
                            },
                            SlicerDialect::prusaSlicer},
+            // Each layer change wipes as it retracts, on absolute E.
+            PrintedMixCase{"PrusaSlicerWipes", "prusa_wipe.gcode",
+                           [](WorkingState& s) {
+                               solid(s, 0, {0, 0, 100}, 2, 6);
+                               gradient(s, 0, {100, 0, 0}, {0, 30, 70}, 7, 19);
+                           },
+                           SlicerDialect::prusaSlicer},
             PrintedMixCase{"PrusaSlicerCompleteObjects", "prusa_sequential.gcode",
                            [](WorkingState& s) {
                                solid(s, 0, {0, 0, 100}, 20, 50);
