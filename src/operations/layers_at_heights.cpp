@@ -22,24 +22,25 @@ std::string heightText(float millimetres) {
     return std::string(text, end);
 }
 
-// Going down by more than this, the print has started on its next object.
-// Less is a first layer over a raft, which Cura sinks into the raft's gap, so
-// that the next layer lies up to a few tenths lower.
-constexpr float kNextObjectDrop = 0.5f;
-
 std::vector<LayerRange> layersAtHeights(const HeightRange& heights, const Toolpath& toolpath) {
     std::vector<LayerRange> runs;
     std::optional<float> runHeight;  // of the run's latest layer; none outside a run
+    std::size_t printed = 0;         // layers before this one that print
     const std::vector<std::optional<float>>& layerHeights = toolpath.layerHeights;
     for (std::size_t layer = 0; layer < layerHeights.size(); ++layer) {
         const std::optional<float>& height = layerHeights[layer];
         if (!height) continue;
+        const bool secondPrinted = printed++ == 1;
         if (*height < heights.from || *height > heights.to) {
             runHeight.reset();
             continue;
         }
+        // Going down, the print has started on its next object; but Cura
+        // lets the layers over a raft sink into its gap from the second on,
+        // a little below the first.
+        const bool nextObject = runHeight && *height < *runHeight && !secondPrinted;
         const auto number = static_cast<std::int32_t>(layer);
-        if (!runHeight || *height < *runHeight - kNextObjectDrop) runs.push_back({number, number});
+        if (!runHeight || nextObject) runs.push_back({number, number});
         runs.back().A = number;
         runHeight = height;
     }

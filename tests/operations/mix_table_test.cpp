@@ -102,12 +102,17 @@ TEST(PaintingTest, PicksTheLayersOfTheFile) {
 }
 
 // Cura prints the first layer over a raft a little higher than the next:
-// a small step down is the same object.
-TEST(PaintingTest, AFirstLayerOverARaftStartsNoRunOfItsOwn) {
-    Toolpath file = toolpathOf({{0, 0}, {3, 0}}, 3);
-    file.layerHeights = {1.25f, 1.23f, 1.43f, 1.63f};
-    EXPECT_EQ(paintedLayers(inMillimetres(solid(0, 0, 3, verde), "1.2mm-2.1mm"), file),
-              (std::vector<LayerRange>{{0, 3}}));
+// that step down is the same object. An object of two layers printed before
+// the next steps down from its second.
+TEST(PaintingTest, OnlyTheStepAfterTheFirstLayerIsNoNewObject) {
+    Toolpath raft = toolpathOf({{0, 0}, {4, 0}}, 4);
+    raft.layerHeights = {std::nullopt, 1.25f, 1.23f, 1.43f, 1.63f};
+    EXPECT_EQ(paintedLayers(inMillimetres(solid(0, 0, 4, verde), "1.2mm-2.1mm"), raft),
+              (std::vector<LayerRange>{{1, 4}}));
+    Toolpath thinFirst = toolpathOf({{0, 0}, {4, 0}}, 4);
+    thinFirst.layerHeights = {0.35f, 0.65f, 0.35f, 0.65f, 0.95f};
+    EXPECT_EQ(paintedLayers(inMillimetres(solid(0, 0, 4, verde), "0.3mm-1mm"), thinFirst),
+              (std::vector<LayerRange>{{0, 1}, {2, 4}}));
 }
 
 // Every layer of every tool gets its mix, whether or not the tool has a
