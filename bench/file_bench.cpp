@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "comparison.h"
+#include "error_boundary.h"
 #include "gcode/reader.h"
 #include "gcode/writer.h"
 #include "large_gcode.h"
@@ -96,10 +97,6 @@ int run(int argc, char** argv) {
 }  // namespace velmira
 
 int main(int argc, char** argv) {
-    try {
-        return velmira::run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "velmira_file_bench: " << error.what() << '\n';
-        return 1;
-    }
+    return velmira::bench::reportingErrors("velmira_file_bench",
+                                           [&] { return velmira::run(argc, argv); });
 }

@@ -11,6 +11,7 @@
 
 #include "colour/mixing.h"
 #include "comparison.h"
+#include "error_boundary.h"
 #include "gcode/reader.h"
 #include "large_gcode.h"
 #include "model/parallel_parts.h"
@@ -92,18 +93,13 @@ int run(int argc, char** argv) {
               << state.toolpath.punti.size() << " points, " << state.toolpath.lastLayer + 1
               << " layers\n";
     registerBenchmarks(state);
-    return bench::runWithComparison(argc, argv, "OneGradientPaintedOnThePoints",
-                                    bench::Clock::cpu);
+    return bench::runWithComparison(argc, argv, "OneGradientPaintedOnThePoints", bench::Clock::cpu);
 }
 
 }  // namespace
 }  // namespace velmira
 
 int main(int argc, char** argv) {
-    try {
-        return velmira::run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "velmira_list_bench: " << error.what() << '\n';
-        return 1;
-    }
+    return velmira::bench::reportingErrors("velmira_list_bench",
+                                           [&] { return velmira::run(argc, argv); });
 }

@@ -2,10 +2,10 @@
 // program such as bench/memory.sh.
 #include <charconv>
 #include <cstddef>
-#include <exception>
 #include <iostream>
 #include <string_view>
 
+#include "error_boundary.h"
 #include "large_gcode.h"
 
 int main(int argc, char* argv[]) {
@@ -16,11 +16,8 @@ int main(int argc, char* argv[]) {
         std::cerr << "Usage: velmira-make-gcode OUTPUT [MEGABYTES, default 100]\n";
         return 2;
     }
-    try {
+    return velmira::bench::reportingErrors("velmira-make-gcode", [&] {
         velmira::writeLargeGcode(argv[1], megabytes * 1'000'000);
-    } catch (const std::exception& error) {
-        std::cerr << "velmira-make-gcode: " << error.what() << '\n';
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

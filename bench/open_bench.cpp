@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "comparison.h"
+#include "error_boundary.h"
 #include "gcode/reader.h"
 #include "large_gcode.h"
 #include "temporary_folder.h"
@@ -88,10 +89,6 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    try {
-        return velmira::bench::run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "velmira_open_bench: " << error.what() << '\n';
-        return 1;
-    }
+    return velmira::bench::reportingErrors("velmira_open_bench",
+                                           [&] { return velmira::bench::run(argc, argv); });
 }

@@ -1,16 +1,14 @@
 #include "ui/filament_settings.h"
 
-#include <QSettings>
 #include <stdexcept>
 
 #include "colour/colour_text.h"
+#include "ui/user_settings.h"
 
 namespace velmira {
 namespace {
 
 const QString kFilamentsKey = QStringLiteral("palette/filaments");
-
-QSettings userSettings() { return QSettings(QStringLiteral("velmira"), QStringLiteral("velmira")); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "ui/drop_down_list.h"
 #include "ui/filament_settings.h"
 #include "ui/float_slider.h"
+#include "ui/user_settings.h"
 #include "window_test.h"
 
 using namespace velmira;
@@ -70,7 +71,7 @@ void ColourChoiceTest::initTestCase() {
 }
 
 void ColourChoiceTest::init() {
-    QSettings(QStringLiteral("velmira"), QStringLiteral("velmira")).clear();
+    userSettings().clear();
     openWindow();
 }
 
